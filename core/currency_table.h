@@ -1,0 +1,39 @@
+// The currencies replaced by the euro at a fixed legal rate.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/number_text.h"
+
+namespace kolvane {
+
+struct Currency {
+  std::string_view code;          // ISO 4217, "FRF"
+  int flag;                       // the window's flag control Image<flag>, 0 when not shown there
+  std::string_view hint;          // the country, the flag's tooltip
+  std::string_view name;          // the window's currency caption, "Franc"
+  std::string_view info;          // the window's reminder of the rate, "1€=6.55957 FrF"
+  std::string_view french_name;   // the full French name, "Franc français"
+  std::int64_t rate_coefficient;  // the legal rate is rate_coefficient * 10^-rate_scale
+  int rate_scale;
+  Extended rate;                  // the extended value nearest the legal rate
+  int year;                       // the year it was replaced by the euro
+  int subunit_decimals;           // 0 where the currency had no sub-unit in use
+};
+
+// Every currency, the twelve of the window first, in the order of their flags Image1..Image12.
+std::span<const Currency> AllCurrencies();
+
+// The twelve rows of the window: WindowCurrencies()[i].flag == i + 1.
+std::span<const Currency> WindowCurrencies();
+
+// The currency of that code, matched without regard to case; nullptr when unknown.
+const Currency* FindCurrency(std::string_view code);
+
+// The legal rate as an exact decimal.
+DecimalNumber RateDecimal(const Currency& currency);
+
+}  // namespace kolvane

@@ -1,0 +1,80 @@
+// Number text: the rules by which amounts are read from and written into text.
+//
+// Texts are UTF-8; a separator is one Unicode character. The separators are owned by the
+// program (read once from the user's locale) and passed to every routine here.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kolvane {
+
+// The amounts are computed on the 80-bit extended type.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 80-bit extended type");
+
+using Extended = long double;
+
+struct Separators {
+  char32_t decimal = U'.';
+  // U'\0' means the locale has no grouping symbol: nothing is grouped.
+  char32_t thousands = U',';
+};
+
+// Raised when a text is not a number; the message is French and quotes the whole text.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The exact decimal value of a number text: value = (negative ? -1 : 1) * digits * 10^exponent.
+// `digits` holds decimal digits without leading zeros; it is empty for zero.
+struct DecimalNumber {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+
+  bool IsZero() const { return digits.empty(); }
+};
+
+// Reads a number text by the rules of ParseNumber into its exact decimal value, without
+// rounding. Returns nullopt where ParseNumber would reject the text's form (the range of
+// the extended type is not checked here).
+std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators& seps);
+
+// The extended value nearest to `number`; nullopt when it lies beyond the extended range.
+std::optional<Extended> ToExtended(const DecimalNumber& number);
+
+// Text to value. Accepts: blanks, an optional sign, digits, optionally the decimal
+// separator and digits, optionally E/e with an optional sign and digits, blanks. Raises
+// EConvertError("'<text>' n'est pas une valeur en virgule flottante correcte") otherwise,
+// and for a value beyond the extended range.
+Extended ParseNumber(std::string_view text, const Separators& seps);
+
+// The message EConvertError carries for `text`.
+std::string ConvertErrorMessage(std::string_view text);
+
+// Value to text by one of the patterns "###,##0.00", "###,##0.0000", "0.0000", "0.00":
+// a "," switches grouping on, the count of "0" after "." is the number of decimals.
+// Values of 10^18 or more (after rounding) are written by NumberToText instead.
+std::string FormatNumber(std::string_view pattern, Extended value, const Separators& seps);
+
+// Value to text in general format, 15 significant digits ("19,6", "1E15", "1E-5").
+std::string NumberToText(Extended value, const Separators& seps);
+
+// Integer to plain decimal text.
+std::string IntToText(std::int32_t value);
+
+// Text to a signed 32-bit integer: leading blanks, then a sign and decimal digits within
+// range, or "$", "x", "0x" (any case) and up to eight hex digits as a 32-bit pattern.
+// Returns `default_value` for anything else; never fails.
+std::int32_t TextToIntDef(std::string_view text, std::int32_t default_value);
+
+// Encodes one Unicode character as UTF-8.
+std::string Utf8(char32_t c);
+
+}  // namespace kolvane

@@ -1,0 +1,57 @@
+// Plain holders for the field interfaces, for use with no window at all.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/fields.h"
+
+namespace kolvane {
+
+class TextHolder : public TextField {
+ public:
+  explicit TextHolder(std::string text = {}) : text_(std::move(text)) {}
+
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override {
+    if (text == text_) return;
+    text_ = text;
+    if (on_change) on_change();
+  }
+
+  std::function<void()> on_change;
+
+ private:
+  std::string text_;
+};
+
+class CheckHolder : public CheckField {
+ public:
+  explicit CheckHolder(bool checked = false) : checked_(checked) {}
+
+  bool Checked() const override { return checked_; }
+  void SetChecked(bool checked) override {
+    if (checked == checked_) return;
+    checked_ = checked;
+    if (on_click) on_click();
+  }
+
+  std::function<void()> on_click;
+
+ private:
+  bool checked_;
+};
+
+class TopHolder : public TopField {
+ public:
+  explicit TopHolder(int top = 0) : top_(top) {}
+
+  int Top() const override { return top_; }
+  void SetTop(int top) override { top_ = top; }
+
+ private:
+  int top_;
+};
+
+}  // namespace kolvane

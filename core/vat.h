@@ -1,0 +1,20 @@
+// Adding the VAT percentage to the amount, or taking it off.
+#pragma once
+
+#include <string>
+
+#include "core/fields.h"
+#include "core/number_text.h"
+
+namespace kolvane {
+
+// SpeedButton5Click: amount <- a + a * p / 100, written with "0.0000" (which raises the
+// amount's change event). An empty amount does nothing. `tva` is parsed first, then the
+// amount; a text that is not a number raises EConvertError and leaves the amount as it was.
+void SpeedButton5Click(TextField& amount, const std::string& tva, const Separators& seps);
+
+// SpeedButton4Click: the amount includes the VAT; amount <- a / (1 + p / 100), so that adding
+// then taking off returns the amount. Same rules as SpeedButton5Click.
+void SpeedButton4Click(TextField& amount, const std::string& tva, const Separators& seps);
+
+}  // namespace kolvane
