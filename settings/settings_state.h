@@ -1,0 +1,20 @@
+// The settings shared by the main window and the configuration dialog.
+#pragma once
+
+#include <string>
+
+#include "core/conversion.h"
+
+namespace kolvane {
+
+// One instance lives for the whole process, owned by the program's start-up and passed to
+// both windows. Taux and Euro come from ConversionState (Taux 0, Euro true before the file
+// is read).
+struct SettingsState : ConversionState {
+  bool Ouverture = false;  // the opening animation is switched off
+  bool Fermeture = false;  // the closing animation is switched off
+  bool Point = false;      // a "." keystroke stays as typed
+  std::string TVA;         // the VAT percentage, as text
+};
+
+}  // namespace kolvane
