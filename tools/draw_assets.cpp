@@ -1,0 +1,352 @@
+// Draws every picture the program ships: the window's background, the twelve flags, the
+// button glyphs and the program icon, into the folder given as the only argument.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString out_dir;
+
+bool Save(const QImage& image, const QString& name, const char* format, int quality = -1) {
+  QString path = QDir(out_dir).filePath(name);
+  if (image.save(path, format, quality)) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// A five-pointed star of outer radius r around c.
+QPainterPath Star(QPointF c, double r) {
+  QPainterPath path;
+  for (int i = 0; i < 10; ++i) {
+    double radius = i % 2 ? r * 0.4 : r;
+    double angle = -M_PI / 2 + i * M_PI / 5;
+    QPointF p(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+    if (i == 0)
+      path.moveTo(p);
+    else
+      path.lineTo(p);
+  }
+  path.closeSubpath();
+  return path;
+}
+
+// --- Flags, drawn on a 24 x 16 grid at 8 times the size, then scaled down smoothly. -------
+
+constexpr int kScale = 8;
+constexpr int kFlagW = 24, kFlagH = 16;
+
+QImage Flag(const std::function<void(QPainter&, double w, double h)>& draw) {
+  QImage big(kFlagW * kScale, kFlagH * kScale, QImage::Format_RGB32);
+  big.fill(Qt::white);
+  QPainter p(&big);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  draw(p, big.width(), big.height());
+  p.end();
+  return big.scaled(kFlagW, kFlagH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Vertical(QPainter& p, double w, double h, QColor a, QColor b, QColor c) {
+  p.fillRect(QRectF(0, 0, w / 3, h), a);
+  p.fillRect(QRectF(w / 3, 0, w / 3, h), b);
+  p.fillRect(QRectF(2 * w / 3, 0, w - 2 * w / 3, h), c);
+}
+
+void Horizontal(QPainter& p, double w, double h, QColor a, QColor b, QColor c) {
+  p.fillRect(QRectF(0, 0, w, h / 3), a);
+  p.fillRect(QRectF(0, h / 3, w, h / 3), b);
+  p.fillRect(QRectF(0, 2 * h / 3, w, h - 2 * h / 3), c);
+}
+
+void DrawFlags() {
+  Save(Flag([](QPainter& p, double w, double h) {
+         Vertical(p, w, h, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57));
+       }),
+       "french_gs.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {  // 1 : 2 : 1
+         p.fillRect(QRectF(0, 0, w, h), QColor(170, 21, 27));
+         p.fillRect(QRectF(0, h / 4, w, h / 2), QColor(241, 191, 0));
+       }),
+       "12.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {
+         Vertical(p, w, h, Qt::black, QColor(253, 218, 36), QColor(239, 51, 64));
+       }),
+       "drap007.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {  // Nordic cross, 5 : 3 : 10 by 4 : 3 : 4
+         p.fillRect(QRectF(0, 0, w, h), Qt::white);
+         QColor blue(0, 47, 108);
+         p.fillRect(QRectF(w * 5 / 18, 0, w * 3 / 18, h), blue);
+         p.fillRect(QRectF(0, h * 4 / 11, w, h * 3 / 11), blue);
+       }),
+       "finlandW.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {
+         Vertical(p, w, h, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55));
+       }),
+       "flag_italie.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {
+         Horizontal(p, w, h, Qt::black, QColor(221, 0, 0), QColor(255, 206, 0));
+       }),
+       "germany_gs.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {
+         Horizontal(p, w, h, QColor(174, 28, 40), Qt::white, QColor(33, 70, 139));
+       }),
+       "paysbasW.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {  // nine stripes, a cross on five of them
+         QColor blue(13, 94, 175);
+         double s = h / 9;
+         for (int i = 0; i < 9; ++i) p.fillRect(QRectF(0, i * s, w, s), i % 2 ? Qt::white : blue);
+         p.fillRect(QRectF(0, 0, 5 * s, 5 * s), blue);
+         p.fillRect(QRectF(2 * s, 0, s, 5 * s), Qt::white);
+         p.fillRect(QRectF(0, 2 * s, 5 * s, s), Qt::white);
+       }),
+       "greeceW.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {
+         Vertical(p, w, h, QColor(22, 155, 98), Qt::white, QColor(255, 136, 62));
+       }),
+       "Irelande1.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {
+         Horizontal(p, w, h, QColor(200, 16, 46), Qt::white, QColor(200, 16, 46));
+       }),
+       "drap005.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {
+         Horizontal(p, w, h, QColor(237, 41, 57), Qt::white, QColor(0, 161, 222));
+       }),
+       "luxemboW.jpg", "JPG", 95);
+  Save(Flag([](QPainter& p, double w, double h) {  // green 2/5, red 3/5, the sphere and shield
+         p.fillRect(QRectF(0, 0, w * 2 / 5, h), QColor(0, 102, 0));
+         p.fillRect(QRectF(w * 2 / 5, 0, w * 3 / 5, h), QColor(255, 0, 0));
+         QPointF c(w * 2 / 5, h / 2);
+         double r = h * 0.3;
+         p.setBrush(QColor(255, 221, 0));
+         p.drawEllipse(c, r, r);
+         p.setBrush(QColor(255, 0, 0));
+         p.drawEllipse(c, r * 0.62, r * 0.62);
+         p.setBrush(Qt::white);
+         p.drawRoundedRect(QRectF(c.x() - r * 0.35, c.y() - r * 0.42, r * 0.7, r * 0.8), 8, 8);
+       }),
+       "portugaW.jpg", "JPG", 95);
+}
+
+// --- The background: 336 x 323, seen through an inscribed ellipse. ------------------------
+
+void DrawBackground() {
+  const int w = 336, h = 323;
+  QImage image(w, h, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor navy(18, 34, 78), deep(8, 16, 40), gold(214, 175, 70), cream(246, 240, 222);
+
+  QRadialGradient sky(QPointF(w / 2.0, h / 2.0), w * 0.62);
+  sky.setColorAt(0, QColor(40, 66, 128));
+  sky.setColorAt(0.7, navy);
+  sky.setColorAt(1, deep);
+  p.fillRect(image.rect(), sky);
+
+  // A light band behind the blue unit labels, the "TVA" label and the flags.
+  QPainterPath band;
+  band.addRoundedRect(QRectF(14, 92, w - 28, 114), 26, 26);
+  QLinearGradient light(0, 92, 0, 206);
+  light.setColorAt(0, cream);
+  light.setColorAt(1, QColor(228, 218, 190));
+  p.fillPath(band, light);
+  p.setPen(QPen(gold, 1.5));
+  p.drawPath(band);
+
+  // A dark plate under the yellow "Changer".
+  p.setPen(Qt::NoPen);
+  p.setBrush(navy);
+  p.drawRoundedRect(QRectF(133, 146, 55, 26), 7, 7);
+
+  // Gold rings along the window's edge, and twelve stars between them.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(gold, 3));
+  p.drawEllipse(QRectF(2, 2, w - 4, h - 4));
+  p.setPen(QPen(gold.darker(130), 1));
+  p.drawEllipse(QRectF(9, 9, w - 18, h - 18));
+  p.setPen(Qt::NoPen);
+  p.setBrush(gold);
+  for (int i = 0; i < 12; ++i) {
+    double angle = qDegreesToRadians(15.0 + 30.0 * i);
+    QPointF c(w / 2.0 + (w / 2.0 - 14) * std::cos(angle),
+              h / 2.0 - (h / 2.0 - 14) * std::sin(angle));
+    if (c.y() > 92 && c.y() < 206) continue;  // the band holds the flags there
+    p.drawPath(Star(c, 4.5));
+  }
+
+  // The name, and the two links the invisible click areas sit on.
+  QFont script;
+  script.setFamilies({"Z003", "URW Chancery L", "serif"});
+  script.setPixelSize(22);
+  p.setFont(script);
+  p.setPen(gold);
+  p.drawText(QRectF(0, 66, w, 26), Qt::AlignCenter, "Kolvane");
+
+  QFont sans;
+  sans.setFamilies({"Liberation Sans", "DejaVu Sans", "sans-serif"});
+  sans.setPixelSize(11);
+  p.setFont(sans);
+  p.setPen(QColor(236, 214, 150));
+  p.drawText(QRectF(96, 264, 145, 21), Qt::AlignCenter, QString::fromUtf8("✉ kolvane@example.org"));
+  p.drawText(QRectF(107, 288, 133, 17), Qt::AlignCenter, "www.example.org");
+  p.setPen(QPen(gold.darker(150), 1));
+  p.drawLine(QPointF(120, 285.5), QPointF(216, 285.5));
+  p.end();
+  Save(image, "image4.jpg", "JPG", 92);
+}
+
+// --- Glyphs: the colour of the bottom-left pixel is the transparent one. ------------------
+
+const QColor kClear(255, 0, 255);
+
+QImage Canvas(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(kClear);
+  return image;
+}
+
+// An arrow from the calculator to the amount (down-left) or back (up-right).
+QImage Arrow(bool down) {
+  QImage image = Canvas(16, 16);
+  QPainter p(&image);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(150, 230, 140));
+  QPolygon shaft = down ? QPolygon({{9, 1}, {12, 1}, {12, 9}, {9, 9}})
+                        : QPolygon({{4, 7}, {7, 7}, {7, 15}, {4, 15}});
+  p.drawPolygon(shaft);
+  QPolygon head =
+      down ? QPolygon({{5, 9}, {16, 9}, {10, 15}}) : QPolygon({{0, 7}, {11, 7}, {5, 1}});
+  p.drawPolygon(head);
+  return image;
+}
+
+void DrawGlyphs() {
+  Save(Arrow(true), "m24.bmp", "BMP");
+  Save(Arrow(false), "m23.bmp", "BMP");
+
+  QImage close = Canvas(9, 9);
+  {
+    QPainter p(&close);
+    p.setPen(QPen(Qt::black, 1.6));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawLine(QPointF(1, 1), QPointF(7.5, 7.5));
+    p.drawLine(QPointF(7.5, 1), QPointF(1, 7.5));
+  }
+  // Antialiasing blends into the magenta; keep only the dark pixels.
+  for (int y = 0; y < close.height(); ++y)
+    for (int x = 0; x < close.width(); ++x)
+      if (QColor(close.pixel(x, y)).green() > 60)
+        close.setPixel(x, y, kClear.rgb());
+      else
+        close.setPixel(x, y, qRgb(0, 0, 0));
+  Save(close, "close.bmp", "BMP");
+
+  QImage reduce = Canvas(9, 9);
+  {
+    QPainter p(&reduce);
+    p.fillRect(QRect(1, 6, 7, 2), Qt::black);
+  }
+  Save(reduce, "reduction.bmp", "BMP");
+
+  // The configuration button: a cog, normal then greyed, side by side.
+  QImage both = Canvas(32, 16);
+  for (int half = 0; half < 2; ++half) {
+    QImage cog = Canvas(16, 16);
+    QPainter p(&cog);
+    QColor body = half ? QColor(128, 128, 128) : QColor(40, 60, 110);
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    for (int i = 0; i < 8; ++i) {
+      p.save();
+      p.translate(8, 8);
+      p.rotate(45.0 * i);
+      p.drawRect(-1, -8, 3, 4);
+      p.restore();
+    }
+    p.drawEllipse(QPoint(8, 8), 5, 5);
+    p.setBrush(kClear);
+    p.drawEllipse(QPoint(8, 8), 2, 2);
+    p.end();
+    QPainter b(&both);
+    b.drawImage(half * 16, 0, cog);
+  }
+  Save(both, "bitbtn3.bmp", "BMP");
+}
+
+// --- The icon: a gold euro sign on a navy disc with a flag-coloured ring. -----------------
+
+QImage DrawIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  double s = size / 32.0;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(214, 175, 70));
+  p.drawEllipse(QRectF(0.5 * s, 0.5 * s, 31 * s, 31 * s));
+  p.setBrush(QColor(18, 34, 78));
+  p.drawEllipse(QRectF(2.5 * s, 2.5 * s, 27 * s, 27 * s));
+  QFont font;
+  font.setFamilies({"Liberation Sans", "DejaVu Sans", "sans-serif"});
+  font.setBold(true);
+  font.setPixelSize(int(20 * s));
+  p.setFont(font);
+  p.setPen(QColor(255, 221, 0));
+  p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QString::fromUtf8("€"));
+  p.end();
+  return image;
+}
+
+// 32 x 32 in 16 colours, as the desktop's small icon: fifteen colours of the classic VGA
+// palette (dark cyan left out) and a transparent one.
+QImage SixteenColours(const QImage& image) {
+  const QVector<QRgb> vga = {
+      qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
+      qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(192, 192, 192), qRgb(128, 128, 128),
+      qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),   qRgb(0, 0, 255),
+      qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255), qRgba(0, 0, 0, 0)};
+  QImage out(image.size(), QImage::Format_Indexed8);
+  out.setColorTable(vga);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      QRgb c = image.pixel(x, y);
+      int best = 15;
+      if (qAlpha(c) >= 128) {
+        int best_distance = 1 << 30;
+        for (int i = 0; i < 15; ++i) {
+          int dr = qRed(c) - qRed(vga[i]), dg = qGreen(c) - qGreen(vga[i]),
+              db = qBlue(c) - qBlue(vga[i]);
+          int distance = dr * dr + dg * dg + db * db;
+          if (distance < best_distance) best_distance = distance, best = i;
+        }
+      }
+      out.setPixel(x, y, static_cast<uint>(best));
+    }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <assets folder>\n", argv[0]);
+    return 2;
+  }
+  out_dir = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out_dir);
+  DrawBackground();
+  DrawFlags();
+  DrawGlyphs();
+  Save(SixteenColours(DrawIcon(32)), "mainicon.png", "PNG");
+  Save(DrawIcon(256), "kolvane.png", "PNG");
+  return 0;
+}

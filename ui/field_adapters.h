@@ -1,0 +1,62 @@
+// The core's field interfaces over real Qt controls.
+//
+// A text or check state set from code goes through the control's own setter, so its change
+// signal (textChanged, toggled) fires inside the setter, exactly when the user's edits fire
+// it; the window connects that one signal to the handler, so code and user take one path.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "core/fields.h"
+
+namespace kolvane {
+
+// An edit's text. Setting the text it already holds raises nothing.
+class LineEditField : public TextField {
+ public:
+  explicit LineEditField(QLineEdit& edit) : edit_(edit) {}
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+ private:
+  QLineEdit& edit_;
+};
+
+// A label's or panel's caption; a label that sizes to its text is resized with it.
+class LabelField : public TextField {
+ public:
+  LabelField(QLabel& label, bool auto_size) : label_(label), auto_size_(auto_size) {}
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+ private:
+  QLabel& label_;
+  bool auto_size_;
+};
+
+// A check box's state. Setting the state it already has raises nothing.
+class CheckBoxField : public CheckField {
+ public:
+  explicit CheckBoxField(QCheckBox& box) : box_(box) {}
+  bool Checked() const override;
+  void SetChecked(bool checked) override;
+
+ private:
+  QCheckBox& box_;
+};
+
+// A control's top, in its parent's coordinates.
+class WidgetTopField : public TopField {
+ public:
+  explicit WidgetTopField(QWidget& widget) : widget_(widget) {}
+  int Top() const override;
+  void SetTop(int top) override;
+
+ private:
+  QWidget& widget_;
+};
+
+}  // namespace kolvane

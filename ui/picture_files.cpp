@@ -1,0 +1,53 @@
+#include "ui/picture_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "ui/jpeg_decoder.h"
+
+namespace kolvane {
+
+QStringList DefaultPictureFolders() { return {QCoreApplication::applicationDirPath(), QString()}; }
+
+QImage LoadPicture(const QString& name, const QStringList& folders) {
+  QString path = name;
+  for (const QString& folder : folders) {
+    QString candidate = folder.isEmpty() ? name : QDir(folder).filePath(name);
+    if (QFileInfo(candidate).isFile()) {
+      path = candidate;
+      break;
+    }
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EFOpenError("Impossible d'ouvrir le fichier " + name.toStdString());
+  QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw EFOpenError("Impossible d'ouvrir le fichier " + name.toStdString());
+
+  QString suffix = QFileInfo(name).suffix().toLower();
+  if (suffix == "jpg" || suffix == "jpeg") return DecodeJpeg(data);
+  if (suffix == "bmp") {
+    QImage image;
+    if (!image.loadFromData(data, "BMP")) throw EInvalidGraphic("Image bitmap incorrecte");
+    return image;
+  }
+  throw EInvalidGraphic("Extension de fichier image inconnue (." + suffix.toStdString() + ")");
+}
+
+QPixmap GlyphPixmap(const QImage& glyph) {
+  if (glyph.isNull()) return QPixmap();
+  QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+  const QRgb transparent = image.pixel(0, image.height() - 1);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (row[x] == transparent) row[x] = qRgba(0, 0, 0, 0);
+  }
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace kolvane

@@ -1,0 +1,39 @@
+// The picture files the main window loads at start: found beside the executable first,
+// then in the current directory.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace kolvane {
+
+// A missing or unreadable file: "Impossible d'ouvrir le fichier <name>".
+class EFOpenError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A ".bmp" file that is not a valid bitmap: "Image bitmap incorrecte".
+class EInvalidGraphic : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The folders searched, in order: the executable's folder, then the current directory
+// (written as the empty string: the name is opened as it stands).
+QStringList DefaultPictureFolders();
+
+// Reads the picture `name` from the first of `folders` that holds it; its kind follows
+// the extension: ".jpg" is JPEG (libjpeg), ".bmp" a Windows bitmap. Raises EFOpenError
+// naming `name` when no folder holds a readable file, EJPEG or EInvalidGraphic when its
+// content is not a picture of its kind.
+QImage LoadPicture(const QString& name, const QStringList& folders);
+
+// A button glyph as the bitmap buttons draw it: the colour of its bottom-left pixel is
+// transparent.
+QPixmap GlyphPixmap(const QImage& glyph);
+
+}  // namespace kolvane

@@ -1,0 +1,59 @@
+#include "ui/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <clocale>
+
+#include "settings/settings_file.h"
+#include "settings/settings_state.h"
+#include "ui/application_title.h"
+#include "ui/error_box.h"
+#include "ui/handler_guard.h"
+#include "ui/locale_separators.h"
+#include "ui/picture_files.h"
+#include "ui/tform1.h"
+
+namespace kolvane {
+
+int StartKolvane(const StartupFiles& files, bool run_loop) {
+  try {
+    // One owner for the process-wide state, handed to the windows.
+    const Separators seps = SeparatorsOf(QLocale::system());
+    SettingsState state;
+    std::unique_ptr<TForm1> form;
+    {
+      HandlerFailuresPropagate construction;
+      form = std::make_unique<TForm1>(state, seps,
+                                      TForm1Files{files.settings_path, files.picture_folders});
+      RethrowHandlerFailure();
+    }
+    // Qt has no taskbar window apart from the main window: its title is the taskbar's text.
+    form->setWindowTitle(QApplication::applicationName());
+    if (!run_loop) return 0;
+    form->show();
+    QApplication::exec();
+    return 0;
+  } catch (const EAbort&) {
+    return 1;
+  } catch (...) {
+    try {
+      ShowErrorBox(FailureMessage(std::current_exception()));
+    } catch (...) {
+    }
+    return 1;
+  }
+}
+
+int RunKolvane(int& argc, char** argv) {
+  QApplication app(argc, argv);
+  // QApplication switched the C library to the user's locale; the number rules are the
+  // program's own, so C's number formatting stays neutral.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(
+      QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/mainicon.png")));
+  return StartKolvane({SettingsPath(), DefaultPictureFolders()});
+}
+
+}  // namespace kolvane

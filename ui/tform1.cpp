@@ -1,0 +1,141 @@
+#include "ui/tform1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/entry_rules.h"
+#include "core/vat.h"
+#include "ui/handler_guard.h"
+#include "ui/links.h"
+
+namespace kolvane {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(SettingsState& state, const Separators& seps, TForm1Files files)
+    : registration_(this),
+      state_(state),
+      seps_(seps),
+      files_(std::move(files)),
+      d_(BuildTForm1Design(*this)),
+      edit1_(*d_.Edit1),
+      edit2_(*d_.Edit2),
+      calc_edit_(*d_.RxCalcEdit),
+      group_box2_(*d_.GroupBox2, true),
+      panel1_(*d_.Panel1, false),
+      check_box1_(*d_.CheckBox1),
+      check_box2_(*d_.CheckBox2),
+      label1_top_(*d_.Label1),
+      group_box2_top_(*d_.GroupBox2),
+      converter_({edit1_, edit2_, group_box2_, panel1_, check_box1_, label1_top_, group_box2_top_},
+                 state_, seps_) {
+  Wire();
+  LoadSettings();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Wire() {
+  auto on = [](auto handler) { return [handler] { RunHandler(handler); }; };
+
+  d_.Image->on_mouse_move = [this](Qt::MouseButtons buttons, QPoint at) {
+    RunHandler([&] { ImageMouseMove(buttons, at.x(), at.y()); });
+  };
+  for (int i = 0; i < 12; ++i) d_.Flags[i]->on_click = on([this, i] { ImageClick(i + 1); });
+  connect(d_.SpeedButton1, &QToolButton::clicked, this, on([this] { SpeedButton1Click(); }));
+  connect(d_.Edit1, &QLineEdit::textChanged, this, on([this] { Edit1Change(); }));
+  d_.Edit1->on_key_press = [this](char32_t key) {
+    char32_t kept = U'\0';
+    RunHandler([&] { kept = Edit1KeyPress(key); });
+    return kept;
+  };
+  d_.Edit1->on_key_down = [this](int& key) {
+    if (!RunHandler([&] { Edit1KeyDown(key); })) key = 0;
+  };
+  connect(d_.CheckBox1, &QCheckBox::toggled, this, on([this] { CheckBox1Click(); }));
+  connect(d_.CheckBox2, &QCheckBox::toggled, this, on([this] { CheckBox2Click(); }));
+  connect(d_.SpeedButton5, &QToolButton::clicked, this, on([this] { SpeedButton5Click(); }));
+  connect(d_.SpeedButton4, &QToolButton::clicked, this, on([this] { SpeedButton4Click(); }));
+  connect(d_.SpeedButton2, &QToolButton::clicked, this, on([this] { SpeedButton2Click(); }));
+  connect(d_.SpeedButton3, &QToolButton::clicked, this, on([this] { SpeedButton3Click(); }));
+  d_.Label4->on_click = on([this] { Label4Click(); });
+  d_.Label5->on_click = on([this] { Label5Click(); });
+  connect(d_.BitBtn1, &QPushButton::clicked, this, on([this] { BitBtn1Click(); }));
+  connect(d_.BitBtn2, &QPushButton::clicked, this, on([this] { BitBtn2Click(); }));
+  connect(d_.BitBtn3, &QPushButton::clicked, this, on([this] { BitBtn3Click(); }));
+}
+
+bool TForm1::event(QEvent* event) {
+  // The activation event runs once a run, when the window first takes the focus.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    RunHandler([this] { FormActivate(); });
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Centred on the screen at the first showing, before the native window is mapped.
+  if (!shown_) {
+    shown_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect area = screen->geometry();
+      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (RunHandler([this] { SaveSettings(); }))
+    event->accept();
+  else
+    event->ignore();
+}
+
+// Shape and opening animation come with the window's shape.
+void TForm1::FormActivate() {}
+
+// Dragging comes with the window's motion.
+void TForm1::ImageMouseMove(Qt::MouseButtons, int, int) {}
+
+void TForm1::ImageClick(int flag) { converter_.ImageClick(flag); }
+
+void TForm1::SpeedButton1Click() { converter_.SpeedButton1Click(); }
+
+void TForm1::Edit1Change() { converter_.Edit1Change(); }
+
+char32_t TForm1::Edit1KeyPress(char32_t key) {
+  return kolvane::Edit1KeyPress(key, state_.Point, seps_);
+}
+
+void TForm1::Edit1KeyDown(int& key) { kolvane::Edit1KeyDown(key, edit1_); }
+
+void TForm1::CheckBox1Click() { converter_.CheckBox1Click(); }
+
+// Staying on top and reshaping come with the window's shape.
+void TForm1::CheckBox2Click() {}
+
+void TForm1::SpeedButton5Click() { kolvane::SpeedButton5Click(edit1_, state_.TVA, seps_); }
+
+void TForm1::SpeedButton4Click() { kolvane::SpeedButton4Click(edit1_, state_.TVA, seps_); }
+
+void TForm1::SpeedButton2Click() { edit1_.SetText(calc_edit_.Text()); }
+
+void TForm1::SpeedButton3Click() { calc_edit_.SetText(edit2_.Text()); }
+
+void TForm1::Label4Click() { OpenAuthorMail(); }
+
+void TForm1::Label5Click() { OpenProductSite(); }
+
+// The closing animation comes with the window's shape.
+void TForm1::BitBtn1Click() { close(); }
+
+// Hiding to the notification area comes with the tray.
+void TForm1::BitBtn2Click() {}
+
+// The configuration dialog comes with its own window.
+void TForm1::BitBtn3Click() {}
+
+}  // namespace kolvane

@@ -1,0 +1,104 @@
+// TForm1, the main window: the whole visible program.
+//
+// The pipeline, class by class:
+//   key -> NumberEdit (Edit1KeyPress, Edit1KeyDown) -> Edit1's text -> textChanged ->
+//   TForm1::Edit1Change -> CurrencyConverter (ParseNumber, the rate, FormatNumber) ->
+//   LineEditField -> Edit2's text.
+//   The settings: the settings file -> ReadSettings -> SettingsState and four controls
+//   (LoadSettings), and back on close (SaveSettings -> WriteSettings).
+// Every control's signal reaches its handler through RunHandler (handler_guard.h), so a
+// failure is shown by the error box and never crosses Qt.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <string>
+
+#include "core/conversion.h"
+#include "settings/settings_state.h"
+#include "ui/field_adapters.h"
+#include "ui/tform1_design.h"
+
+namespace kolvane {
+
+class TForm1;
+
+// The main window, set as soon as its construction starts (before its constructor body),
+// and back to null when it ends or fails.
+extern TForm1* Form1;
+
+// Where the window finds its files.
+struct TForm1Files {
+  std::string settings_path;    // the INI file
+  QStringList picture_folders;  // searched in order for each picture (DefaultPictureFolders)
+};
+
+class TForm1 : public QWidget {
+ public:
+  // Builds the design, then LoadSettings. Raises what LoadSettings raises (the settings
+  // file, a picture file).
+  TForm1(SettingsState& state, const Separators& seps, TForm1Files files);
+  ~TForm1() override;
+
+  void LoadSettings();
+  // Raises ESettingsWriteError when the file cannot be written.
+  void SaveSettings();
+
+  // The handlers, named after their control and event.
+  void FormActivate();
+  void ImageMouseMove(Qt::MouseButtons buttons, int x, int y);
+  // Image1Click .. Image12Click.
+  void ImageClick(int flag);
+  void SpeedButton1Click();
+  void Edit1Change();
+  char32_t Edit1KeyPress(char32_t key);
+  void Edit1KeyDown(int& key);
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void SpeedButton5Click();
+  void SpeedButton4Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void Label4Click();
+  void Label5Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+
+  const TForm1Design& design() const { return d_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // FormClose: saves the settings; a refused write keeps the window open.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Registration {
+    explicit Registration(TForm1* form) { Form1 = form; }
+    ~Registration() { Form1 = nullptr; }
+  };
+
+  void Wire();
+  void LoadPictures();
+
+  Registration registration_;  // first, so Form1 is set before anything else runs
+  SettingsState& state_;
+  const Separators& seps_;
+  TForm1Files files_;
+  TForm1Design d_;
+  LineEditField edit1_;
+  LineEditField edit2_;
+  LineEditField calc_edit_;
+  LabelField group_box2_;
+  LabelField panel1_;
+  CheckBoxField check_box1_;
+  CheckBoxField check_box2_;
+  WidgetTopField label1_top_;
+  WidgetTopField group_box2_top_;
+  CurrencyConverter converter_;
+  bool shown_ = false;
+  bool activated_ = false;
+};
+
+}  // namespace kolvane

@@ -1,0 +1,190 @@
+#include "ui/tform1_design.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPalette>
+
+#include "core/currency_table.h"
+#include "ui/picture_files.h"
+
+namespace kolvane {
+namespace {
+
+// The design's faces are Windows fonts; these are their nearest free look-alikes in Debian
+// (fonts-liberation, fonts-urw-base35), with the desktop's sans face behind them.
+const QStringList kSansFaces = {"Liberation Sans", "sans-serif"};
+const QStringList kScriptFaces = {"Z003", "URW Chancery L", "sans-serif"};
+
+QFont Face(const QStringList& families, int pixel_size, bool bold = false) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(pixel_size);
+  font.setBold(bold);
+  return font;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget.setPalette(palette);
+}
+
+void SetBackground(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, colour);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+template <class Control>
+Control* Create(QWidget& form, const char* name, QRect place) {
+  auto* control = new Control(&form);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place);
+  return control;
+}
+
+ClickLabel* Picture(QWidget& form, const char* name, QRect place) {
+  auto* picture = Create<ClickLabel>(form, name, place);
+  picture->setScaledContents(true);
+  return picture;
+}
+
+QToolButton* SpeedButton(QWidget& form, const char* name, QRect place) {
+  auto* button = Create<QToolButton>(form, name, place);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+// A label that sizes to its text, drawn over the background.
+QLabel* Label(QWidget& form, const char* name, QPoint place, const QString& caption,
+              const QColor& colour, const QFont& font) {
+  auto* label = Create<QLabel>(form, name, QRect(place, QSize(0, 0)));
+  label->setFont(font);
+  SetTextColour(*label, colour);
+  label->setText(caption);
+  label->adjustSize();
+  return label;
+}
+
+QCheckBox* CheckBox(QWidget& form, const char* name, QRect place) {
+  return Create<QCheckBox>(form, name, place);
+}
+
+QPushButton* BitBtn(QWidget& form, const char* name, QRect place) {
+  return Create<QPushButton>(form, name, place);
+}
+
+// The configuration button's glyph: two states side by side, normal then disabled.
+QIcon TwoStateGlyph(const QString& resource) {
+  QImage both(resource);
+  QIcon icon;
+  if (both.isNull()) return icon;
+  int half = both.width() / 2;
+  icon.addPixmap(GlyphPixmap(both.copy(0, 0, half, both.height())), QIcon::Normal);
+  icon.addPixmap(GlyphPixmap(both.copy(half, 0, half, both.height())), QIcon::Disabled);
+  return icon;
+}
+
+constexpr QPoint kFlagPlaces[12] = {
+    {224, 112}, {256, 112}, {288, 112},  // Image1 .. Image3
+    {224, 136}, {256, 136}, {288, 136},  // Image4 .. Image6
+    {224, 184}, {256, 184}, {288, 184},  // Image7 .. Image9
+    {224, 160}, {256, 160}, {288, 160},  // Image10 .. Image12
+};
+
+}  // namespace
+
+TForm1Design BuildTForm1Design(QWidget& form) {
+  form.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint);
+  form.setWindowTitle(QString::fromUtf8(kDesignCaption));
+  form.setFixedSize(kClientWidth, kClientHeight);
+  QPalette palette = form.palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  form.setPalette(palette);
+  form.setFont(Face(kSansFaces, 11));
+
+  const QColor yellow(255, 255, 0), blue(0, 0, 255), black(0, 0, 0), lime(0, 255, 0);
+  TForm1Design d{};
+
+  // Pictures, labels and speed buttons first: everything created later lies above them.
+  d.Image = Picture(form, "Image", QRect(0, 0, kClientWidth, kClientHeight));
+  d.Image->setMouseTracking(true);
+  d.SpeedButton1 = SpeedButton(form, "SpeedButton1", QRect(136, 148, 49, 22));
+  d.SpeedButton1->setText(QStringLiteral("Changer"));
+  d.SpeedButton1->setFont(Face(kScriptFaces, 15));
+  SetTextColour(*d.SpeedButton1, yellow);
+
+  auto rows = WindowCurrencies();
+  for (int i = 0; i < 12; ++i) {
+    QByteArray name = "Image" + QByteArray::number(i + 1);
+    d.Flags[i] = Picture(form, name.constData(), QRect(kFlagPlaces[i], QSize(24, 16)));
+    if (static_cast<size_t>(i) < rows.size())
+      d.Flags[i]->setToolTip(
+          QString::fromUtf8(rows[i].hint.data(), static_cast<qsizetype>(rows[i].hint.size())));
+  }
+
+  d.Label1 = Label(form, "Label1", {130, 125}, QStringLiteral("€uro"), blue, Face(kSansFaces, 13));
+  d.GroupBox2 = Label(form, "GroupBox2", {130, 180}, QString(), blue, Face(kSansFaces, 11));
+  d.SpeedButton2 = SpeedButton(form, "SpeedButton2", QRect(112, 48, 23, 22));
+  d.SpeedButton3 = SpeedButton(form, "SpeedButton3", QRect(208, 48, 23, 22));
+  d.Label3 = Label(form, "Label3", {136, 210}, QStringLiteral("Fenêtre en 1er plan"), yellow,
+                   Face(kSansFaces, 11));
+  // The two link areas show nothing: the background picture shows the links.
+  d.Label4 = Create<ClickLabel>(form, "Label4", QRect(96, 264, 145, 21));
+  d.Label4->setCursor(Qt::PointingHandCursor);
+  d.Label5 = Create<ClickLabel>(form, "Label5", QRect(107, 288, 133, 17));
+  d.Label5->setCursor(Qt::PointingHandCursor);
+  d.Label2 = Label(form, "Label2", {152, 224}, QStringLiteral("Valeur arrondie"), yellow,
+                   Face(kSansFaces, 11));
+  d.SpeedButton4 = SpeedButton(form, "SpeedButton4", QRect(24, 144, 23, 22));
+  d.SpeedButton4->setText(QStringLiteral("-"));
+  d.SpeedButton4->setFont(Face(kSansFaces, 16, true));
+  d.SpeedButton5 = SpeedButton(form, "SpeedButton5", QRect(80, 144, 23, 22));
+  d.SpeedButton5->setText(QStringLiteral("+"));
+  d.SpeedButton5->setFont(Face(kSansFaces, 16, true));
+  d.Label6 = Create<QLabel>(form, "Label6", QRect(48, 144, 31, 16));
+  d.Label6->setText(QStringLiteral("TVA"));
+  d.Label6->setFont(Face(kSansFaces, 15, true));
+  SetTextColour(*d.Label6, black);
+
+  // The child windows, in their creation order.
+  d.Edit1 = Create<NumberEdit>(form, "Edit1", QRect(16, 120, 113, 21));
+  d.Edit1->setText(QStringLiteral("0"));
+  d.Edit2 = Create<QLineEdit>(form, "Edit2", QRect(16, 176, 113, 21));
+  d.Edit2->setText(QStringLiteral("0"));
+  d.Edit2->setReadOnly(true);
+  d.RxCalcEdit = Create<QLineEdit>(form, "RxCalcEdit", QRect(112, 24, 121, 21));
+  d.CheckBox2 = CheckBox(form, "CheckBox2", QRect(120, 208, 13, 17));
+  d.Panel1 = Create<QLabel>(form, "Panel1", QRect(24, 96, 97, 17));
+  d.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  d.Panel1->setAlignment(Qt::AlignCenter);
+  SetBackground(*d.Panel1, palette.color(QPalette::Button));
+  d.BitBtn1 = BitBtn(form, "BitBtn1", QRect(165, -1, 17, 17));
+  d.BitBtn2 = BitBtn(form, "BitBtn2", QRect(150, -1, 17, 17));
+  d.RxClock1 = Create<QLabel>(form, "RxClock1", QRect(39, 208, 57, 17));
+  d.RxClock1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  d.RxClock1->setAlignment(Qt::AlignCenter);
+  SetBackground(*d.RxClock1, lime);
+  d.BitBtn3 = BitBtn(form, "BitBtn3", QRect(56, 240, 25, 25));
+  d.BitBtn3->setText(QStringLiteral(" "));
+  d.BitBtn3->setIcon(TwoStateGlyph(QStringLiteral(":/design/bitbtn3.bmp")));
+  d.BitBtn3->setIconSize(QSize(16, 16));
+  d.CheckBox1 = CheckBox(form, "CheckBox1", QRect(136, 224, 13, 17));
+
+  QWidget::setTabOrder(d.Edit1, d.Edit2);
+  QWidget::setTabOrder(d.Edit2, d.RxCalcEdit);
+  QWidget::setTabOrder(d.RxCalcEdit, d.CheckBox2);
+  QWidget::setTabOrder(d.CheckBox2, d.BitBtn1);
+  QWidget::setTabOrder(d.BitBtn1, d.BitBtn2);
+  QWidget::setTabOrder(d.BitBtn2, d.BitBtn3);
+  QWidget::setTabOrder(d.BitBtn3, d.CheckBox1);
+  d.Edit1->setFocus();
+  return d;
+}
+
+}  // namespace kolvane

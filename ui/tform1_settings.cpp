@@ -1,0 +1,77 @@
+// TForm1's settings and pictures: what LoadSettings applies and SaveSettings gathers.
+#include "settings/settings_file.h"
+#include "ui/picture_files.h"
+#include "ui/tform1.h"
+
+namespace kolvane {
+namespace {
+
+struct PictureFile {
+  const char* name;
+  int flag;  // the flag control Image<flag>, 0 for the background
+};
+
+// In the order they are loaded, after the settings.
+constexpr PictureFile kPictures[] = {
+    {"image4.jpg", 0},    {"french_gs.jpg", 1},   {"12.jpg", 2},         {"drap007.jpg", 3},
+    {"finlandW.jpg", 4},  {"flag_italie.jpg", 5}, {"germany_gs.jpg", 6}, {"paysbasW.jpg", 7},
+    {"greeceW.jpg", 8},   {"Irelande1.jpg", 9},   {"drap005.jpg", 10},   {"luxemboW.jpg", 11},
+    {"portugaW.jpg", 12},
+};
+
+}  // namespace
+
+void TForm1::LoadSettings() {
+  StoredSettings stored = ReadSettings(files_.settings_path, seps_);
+  state_.Taux = stored.rate;
+  group_box2_.SetText(stored.currency_name);
+  panel1_.SetText(stored.info_text);
+  check_box1_.SetChecked(stored.rounding);
+  check_box2_.SetChecked(stored.on_top);
+  state_.Euro = stored.euro;
+  state_.Ouverture = stored.ouverture;
+  state_.Fermeture = stored.fermeture;
+  state_.Point = stored.point;
+  state_.TVA = stored.tva;
+  converter_.PlaceUnitLabels();
+  LoadPictures();
+}
+
+void TForm1::LoadPictures() {
+  const QStringList& folders = files_.picture_folders;
+  for (const PictureFile& picture : kPictures) {
+    QImage image = LoadPicture(QString::fromLatin1(picture.name), folders);
+    ClickLabel* control = picture.flag == 0 ? d_.Image : d_.Flags[picture.flag - 1];
+    control->setPixmap(QPixmap::fromImage(image));
+  }
+  struct Glyph {
+    const char* name;
+    QAbstractButton* button;
+  };
+  const Glyph glyphs[] = {{"m24.bmp", d_.SpeedButton2},
+                          {"m23.bmp", d_.SpeedButton3},
+                          {"close.bmp", d_.BitBtn1},
+                          {"reduction.bmp", d_.BitBtn2}};
+  for (const Glyph& glyph : glyphs) {
+    QImage image = LoadPicture(QString::fromLatin1(glyph.name), folders);
+    glyph.button->setIcon(GlyphPixmap(image));
+    glyph.button->setIconSize(image.size());
+  }
+}
+
+void TForm1::SaveSettings() {
+  StoredSettings stored;
+  stored.rate = state_.Taux;
+  stored.currency_name = group_box2_.Text();
+  stored.info_text = panel1_.Text();
+  stored.rounding = check_box1_.Checked();
+  stored.on_top = check_box2_.Checked();
+  stored.euro = state_.Euro;
+  stored.ouverture = state_.Ouverture;
+  stored.fermeture = state_.Fermeture;
+  stored.point = state_.Point;
+  stored.tva = state_.TVA;
+  WriteSettings(files_.settings_path, stored, seps_);
+}
+
+}  // namespace kolvane
