@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace kolvane {
@@ -214,6 +215,14 @@ TEST(ParseNumber, NegativeZeroKeepsItsSign) {
   const Extended value = ParseNumber("-0", {});
   EXPECT_EQ(value, 0);
   EXPECT_TRUE(std::signbit(value));
+}
+
+TEST(ParseNumber, MultiByteDecimalSeparatorIsOneCharacter) {
+  const Separators seps{U'\u066B', U'\u066C'};  // the Arabic decimal and thousands signs
+  EXPECT_EQ(ParseNumber("12\u066B5", seps), 12.5L);
+  EXPECT_THROW(ParseNumber("12\xD9", seps), EConvertError) << "separator cut short";
+  EXPECT_THROW(ParseNumber("1\u066C234", seps), EConvertError) << "thousands separator";
+  EXPECT_EQ(FormatNumber("###,##0.00", 1234.5, seps), "1\u066C234\u066B50");
 }
 
 TEST(ParseNumber, ErrorQuotesTheWholeText) {
