@@ -1,0 +1,20 @@
+// Runs the real kolvane-convert, with a given locale and standard input.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kolvane::testing {
+
+struct ProgramRun {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, -1 when the program did not exit normally
+};
+
+// kolvane-convert `args`, with LC_ALL and LANG set to `locale` and nothing else in its
+// environment, `input` as its standard input.
+ProgramRun RunConvert(const std::vector<std::string>& args, const std::string& locale,
+                      const std::string& input = {});
+
+}  // namespace kolvane::testing
