@@ -12,8 +12,8 @@ constexpr const char* kPrecisePattern = "###,##0.0000";
 
 }  // namespace
 
-std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate,
-                                      bool to_currency, int decimals) {
+std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate, bool to_currency,
+                                      int decimals) {
   const DecimalNumber rate_decimal = DecimalOf(rate);
   const DecimalNumber one = DecimalOne();
   const std::optional<DecimalNumber> exact =

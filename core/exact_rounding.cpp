@@ -66,8 +66,7 @@ std::optional<DecimalNumber> RoundedRatio(const DecimalNumber& amount, const Dec
   // value * 10^decimals = num * 10^shift / den, with num and den whole numbers.
   Wide num = ToWide(amount.digits) * ToWide(times.digits);
   Wide den = ToWide(over.digits);
-  const long shift =
-      static_cast<long>(amount.exponent) + times.exponent - over.exponent + decimals;
+  const long shift = static_cast<long>(amount.exponent) + times.exponent - over.exponent + decimals;
   if (shift > 0) {
     if (shift > 40 || !ScaleUp(num, static_cast<int>(shift))) return std::nullopt;
   } else if (shift < 0) {

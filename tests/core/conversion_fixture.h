@@ -14,6 +14,25 @@ inline constexpr char32_t kNarrowNoBreakSpace = U'\u202F';
 inline Separators FrenchSeparators() { return {U',', kNarrowNoBreakSpace}; }
 inline Separators EnglishSeparators() { return {U'.', U','}; }
 
+// Names a parameterised test by its separators: "Comma_U202F", "Point_Comma".
+inline std::string SeparatorsName(const Separators& seps) {
+  auto name = [](char32_t c) -> std::string {
+    switch (c) {
+      case U',':
+        return "Comma";
+      case U'.':
+        return "Point";
+      case U'\0':
+        return "None";
+      case kNarrowNoBreakSpace:
+        return "U202F";
+      default:
+        return "U" + std::to_string(static_cast<unsigned>(c));
+    }
+  };
+  return name(seps.decimal) + "_" + name(seps.thousands);
+}
+
 // Turns a text written with "." and " " into one written with `seps`.
 inline std::string WithSeparators(const std::string& text, const Separators& seps) {
   std::string out;

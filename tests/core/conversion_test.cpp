@@ -18,7 +18,8 @@ class ConversionUnderLocale : public ::testing::TestWithParam<Separators> {};
 
 INSTANTIATE_TEST_SUITE_P(Separators, ConversionUnderLocale,
                          ::testing::Values(FrenchSeparators(), EnglishSeparators(),
-                                           Separators{U'?', U'~'}, Separators{U',', U'\0'}));
+                                           Separators{U'?', U'~'}, Separators{U',', U'\0'}),
+                         [](const auto& info) { return testing::SeparatorsName(info.param); });
 
 struct WorkedValue {
   const char* rule;

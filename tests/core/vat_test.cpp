@@ -14,7 +14,8 @@ using testing::FrenchSeparators;
 class VatUnderLocale : public ::testing::TestWithParam<Separators> {};
 
 INSTANTIATE_TEST_SUITE_P(Separators, VatUnderLocale,
-                         ::testing::Values(FrenchSeparators(), EnglishSeparators()));
+                         ::testing::Values(FrenchSeparators(), EnglishSeparators()),
+                         [](const auto& info) { return testing::SeparatorsName(info.param); });
 
 TEST_P(VatUnderLocale, AddingThenTakingOffReturnsTheAmount) {
   struct Case {
@@ -66,7 +67,8 @@ TEST(Vat, BadTextsRaiseTheParseErrorAndKeepTheAmount) {
       {"percentage named first", "12x", "1..2",
        "'1..2' n'est pas une valeur en virgule flottante correcte"},
       {"bad amount", "12x", "19,6", "'12x' n'est pas une valeur en virgule flottante correcte"},
-      {"single blank amount", " ", "19,6", "' ' n'est pas une valeur en virgule flottante correcte"},
+      {"single blank amount", " ", "19,6",
+       "' ' n'est pas une valeur en virgule flottante correcte"},
   };
   for (const Case& c : cases) {
     TextHolder amount(c.amount);
