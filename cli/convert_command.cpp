@@ -57,6 +57,7 @@ bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out
       Complain(err, "ligne " + std::to_string(number) + " : " + result.text);
     }
     if (interactive) std::fflush(out);
+    if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
   }
   std::free(buffer);
   if (std::ferror(in)) {

@@ -7,9 +7,8 @@ namespace kolvane {
 namespace {
 
 char32_t FirstCharacter(const QString& item, char32_t fallback) {
-  if (item.isEmpty()) return fallback;
-  const char32_t c = item.toUcs4().front();
-  return c;
+  const QList<uint> chars = item.toUcs4();
+  return chars.isEmpty() ? fallback : static_cast<char32_t>(chars.first());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string ReadAll(std::FILE* file) {
 }  // namespace
 
 ProgramRun RunConvert(const std::vector<std::string>& args, const std::string& locale,
-                      const std::string& input) {
+                      const std::string& input, const char* out_path) {
   // Files rather than pipes: the child can write any amount without waiting for a reader.
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
@@ -42,7 +42,11 @@ ProgramRun RunConvert(const std::vector<std::string>& args, const std::string& l
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
     dup2(fileno(in), STDIN_FILENO);
-    dup2(fileno(out), STDOUT_FILENO);
+    if (out_path) {
+      if (!std::freopen(out_path, "w", stdout)) _exit(126);
+    } else {
+      dup2(fileno(out), STDOUT_FILENO);
+    }
     dup2(fileno(err), STDERR_FILENO);
     execve(KOLVANE_CONVERT_PATH, argv.data(), envp.data());
     _exit(127);

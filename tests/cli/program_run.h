@@ -13,8 +13,9 @@ struct ProgramRun {
 };
 
 // kolvane-convert `args`, with LC_ALL and LANG set to `locale` and nothing else in its
-// environment, `input` as its standard input.
+// environment, `input` as its standard input. Its standard output goes to `out_path` when
+// given (the output is then not captured).
 ProgramRun RunConvert(const std::vector<std::string>& args, const std::string& locale,
-                      const std::string& input = {});
+                      const std::string& input = {}, const char* out_path = nullptr);
 
 }  // namespace kolvane::testing

@@ -118,6 +118,14 @@ TEST(KolvaneConvert, StreamOfGoodLinesExitsZero) {
   EXPECT_EQ(empty.status, 0);
 }
 
+TEST(KolvaneConvert, AFailedWriteIsAFailure) {
+  std::string input;
+  for (int i = 0; i < 100000; ++i) input += "1\n";  // more than one output buffer
+  ProgramRun run = RunConvert({"-", "EUR", "FRF"}, kFr, input, "/dev/full");
+  EXPECT_EQ(run.err, "kolvane-convert : impossible d'écrire sur la sortie standard\n");
+  EXPECT_EQ(run.status, 1);
+}
+
 struct UsageCase {
   const char* rule;
   std::vector<std::string> args;
