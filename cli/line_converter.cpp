@@ -7,8 +7,8 @@ namespace kolvane {
 
 std::optional<CliCurrency> FindCliCurrency(std::string_view code) {
   if (const Currency* currency = FindCurrency(code)) return currency;
-  if (code.size() == 3 && (code[0] | 0x20) == 'e' && (code[1] | 0x20) == 'u' &&
-      (code[2] | 0x20) == 'r') {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (code.size() == 3 && lower(code[0]) == 'e' && lower(code[1]) == 'u' && lower(code[2]) == 'r') {
     return CliCurrency{nullptr};
   }
   return std::nullopt;
