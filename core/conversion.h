@@ -55,8 +55,13 @@ class CurrencyConverter {
   std::optional<Extended> AmountInEuro(int decimals);
 
  private:
+  struct Converted {
+    Extended value;
+    bool zero_amount;
+  };
+
   void Show(bool to_currency);
-  std::optional<Extended> Compute(bool to_currency, int decimals);
+  std::optional<Converted> Compute(bool to_currency, int decimals);
 
   ConverterFields fields_;
   ConversionState& state_;
