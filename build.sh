@@ -14,10 +14,10 @@ esac
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool trayer
+  xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   fonts-dejavu-core fonts-liberation fonts-urw-base35
 )
 missing=()

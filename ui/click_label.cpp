@@ -7,6 +7,7 @@ namespace kolvane {
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;
   QLabel::mousePressEvent(event);
+  if (on_mouse_press) on_mouse_press(event->button());
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

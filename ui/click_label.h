@@ -16,6 +16,8 @@ class ClickLabel : public QLabel {
   // Every mouse move over the label (with tracking on, also with no button down), in the
   // label's coordinates.
   std::function<void(Qt::MouseButtons buttons, QPoint position)> on_mouse_move;
+  // Every button pressed over the label.
+  std::function<void(Qt::MouseButton button)> on_mouse_press;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

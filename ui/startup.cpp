@@ -33,6 +33,9 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
     form->setWindowTitle(QApplication::applicationName());
     if (!run_loop) return 0;
     form->show();
+    // Showing activates the window, as its opening expects; without a window manager
+    // nothing else would give it the focus.
+    form->activateWindow();
     QApplication::exec();
     return 0;
   } catch (const EAbort&) {

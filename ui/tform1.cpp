@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "core/entry_rules.h"
 #include "core/vat.h"
 #include "ui/handler_guard.h"
 #include "ui/links.h"
+#include "ui/stay_on_top.h"
 
 namespace kolvane {
 
@@ -41,6 +43,9 @@ void TForm1::Wire() {
 
   d_.Image->on_mouse_move = [this](Qt::MouseButtons buttons, QPoint at) {
     RunHandler([&] { ImageMouseMove(buttons, at.x(), at.y()); });
+  };
+  d_.Image->on_mouse_press = [this](Qt::MouseButton button) {
+    RunHandler([&] { drag_.MousePress(button); });
   };
   for (int i = 0; i < 12; ++i) d_.Flags[i]->on_click = on([this, i] { ImageClick(i + 1); });
   connect(d_.SpeedButton1, &QToolButton::clicked, this, on([this] { SpeedButton1Click(); }));
@@ -83,6 +88,13 @@ void TForm1::showEvent(QShowEvent* event) {
       QRect area = screen->geometry();
       move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    // The first frame already carries the opening's first shape.
+    shaper_.Apply(state_.Ouverture ? size() : QSize(0, 0));
+    // Where the system gives a new window no focus, the activation waits for a click, and
+    // an invisible window cannot be clicked: it is shown whole until then.
+    QTimer::singleShot(kActivationWaitMs, this, [this] {
+      if (!activated_) shaper_.ApplyFull();
+    });
   }
   QWidget::showEvent(event);
 }
@@ -94,11 +106,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-// Shape and opening animation come with the window's shape.
-void TForm1::FormActivate() {}
+void TForm1::FormActivate() {
+  if (state_.Ouverture) {
+    shaper_.ApplyFull();
+    return;
+  }
+  // The last circle is narrower than the window: the full ellipse follows it.
+  animation_.Play(OpeningSizes(size()), [this] { shaper_.ApplyFull(); });
+}
 
-// Dragging comes with the window's motion.
-void TForm1::ImageMouseMove(Qt::MouseButtons, int, int) {}
+void TForm1::ImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
+  drag_.MouseMove(buttons, QPoint(x, y));
+}
 
 void TForm1::ImageClick(int flag) { converter_.ImageClick(flag); }
 
@@ -114,8 +133,10 @@ void TForm1::Edit1KeyDown(int& key) { kolvane::Edit1KeyDown(key, edit1_); }
 
 void TForm1::CheckBox1Click() { converter_.CheckBox1Click(); }
 
-// Staying on top and reshaping come with the window's shape.
-void TForm1::CheckBox2Click() {}
+void TForm1::CheckBox2Click() {
+  SetStaysOnTop(*this, check_box2_.Checked());
+  shaper_.ApplyFull();
+}
 
 void TForm1::SpeedButton5Click() { kolvane::SpeedButton5Click(edit1_, state_.TVA, seps_); }
 
@@ -129,8 +150,13 @@ void TForm1::Label4Click() { OpenAuthorMail(); }
 
 void TForm1::Label5Click() { OpenProductSite(); }
 
-// The closing animation comes with the window's shape.
-void TForm1::BitBtn1Click() { close(); }
+void TForm1::BitBtn1Click() {
+  if (state_.Fermeture) {
+    close();
+    return;
+  }
+  animation_.Play(ClosingSizes(size()), [this] { RunHandler([this] { close(); }); });
+}
 
 // Hiding to the notification area comes with the tray.
 void TForm1::BitBtn2Click() {}

@@ -17,7 +17,10 @@
 #include "core/conversion.h"
 #include "settings/settings_state.h"
 #include "ui/field_adapters.h"
+#include "ui/shape_animation.h"
 #include "ui/tform1_design.h"
+#include "ui/window_drag.h"
+#include "ui/window_shape.h"
 
 namespace kolvane {
 
@@ -35,6 +38,9 @@ struct TForm1Files {
 
 class TForm1 : public QWidget {
  public:
+  // How long a shown window waits for its first activation before showing its full shape.
+  static constexpr int kActivationWaitMs = 1000;
+
   // Builds the design, then LoadSettings. Raises what LoadSettings raises (the settings
   // file, a picture file).
   TForm1(SettingsState& state, const Separators& seps, TForm1Files files);
@@ -66,6 +72,8 @@ class TForm1 : public QWidget {
   void BitBtn3Click();
 
   const TForm1Design& design() const { return d_; }
+  WindowShaper& shaper() { return shaper_; }
+  const ShapeAnimation& animation() const { return animation_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -97,6 +105,9 @@ class TForm1 : public QWidget {
   WidgetTopField label1_top_;
   WidgetTopField group_box2_top_;
   CurrencyConverter converter_;
+  WindowShaper shaper_{*this};
+  ShapeAnimation animation_{shaper_};
+  WindowDrag drag_{*this};
   bool shown_ = false;
   bool activated_ = false;
 };

@@ -56,6 +56,11 @@ wait_for_exit() {
 
 if [ "$case_name" = starts ]; then
   [ "$WIDTH" = 336 ] && [ "$HEIGHT" = 323 ] || { echo "unexpected size" >&2; exit 1; }
+  # Clicks reach the window once its opening has left it its full ellipse.
+  for _ in $(seq 100); do
+    xwininfo -shape -id "$window" | grep -q 'shape extents:  336x323+0+0' && break
+    sleep 0.1
+  done
   # The close button, BitBtn1, at 165, -1, 17 x 17.
   xdotool mousemove --window "$window" 173 7 click 1
   wait_for_exit

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The real program under a window manager on Xvfb: its window is cut to an ellipse, and
+# it stays above another window while "Fenêtre en 1er plan" is checked.
+#   x11_shape_test.sh <kolvane> <assets folder>
+here=$(dirname "$0")
+source "$here/xvfb_session.sh"
+xvfb_session "$1" "$2"
+start_helper jwm
+wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || fail "no window manager"
+
+start_program
+eval "$(xdotool getwindowgeometry --shell "$window")"
+probe() { python3 "$here/xshape_probe.py" "$window" 336 323; }
+# After the opening, the full ellipse: many rectangles, the corner cut off, the centre in.
+wait_until bash -c "python3 '$here/xshape_probe.py' $window 336 323 | grep -q 'corner=out centre=in'" ||
+  fail "no elliptic shape: $(probe)"
+sleep 1
+shape=$(probe)
+echo "shape: $shape"
+[[ $shape =~ rectangles=([0-9]+) ]] && ((BASH_REMATCH[1] > 100)) || fail "not an ellipse: $shape"
+[[ $shape == *"corner=out centre=in"* ]] || fail "not an ellipse: $shape"
+
+# Another window, overlapping ours but clear of the on-top box (CheckBox2, at 120, 208).
+start_helper xmessage -geometry 400x300+$((X + 160))+$((Y - 80)) -name other "other"
+other=$(timeout 10 xdotool search --sync --onlyvisible --name '^other$' | head -n1)
+[ -n "$other" ] || fail "the other window did not show"
+click_other() { xdotool mousemove $((X + 160 + 390)) $((Y + 200)) click 1; sleep 0.5; }
+click_box() { xdotool mousemove $((X + 126)) $((Y + 216)) click 1; sleep 0.5; }
+
+click_other
+stacked_above "$window" "$other" || fail "checked, yet under the other window"
+click_box  # unchecked
+xprop -id "$window" _NET_WM_STATE | grep -q ABOVE && fail "still asks to stay above"
+click_other
+stacked_above "$other" "$window" || fail "unchecked, yet above the other window"
+click_box  # checked again
+click_other
+stacked_above "$window" "$other" || fail "checked again, yet under the other window"
+[[ $(probe) == *"corner=out centre=in"* ]] || fail "the box lost the shape: $(probe)"
+
+# The close button, BitBtn1 at 165, -1, 17 x 17.
+xdotool mousemove --window "$window" 173 7 click 1
+expect_exit 0
+grep -q '^PremierPlan=1' "$bin/kolvane.ini" || fail "PremierPlan not saved: $(cat "$bin/kolvane.ini")"
+echo ok

@@ -1,0 +1,80 @@
+# Sourced by the X11 tests: a temporary folder holding a copy of the program and its
+# pictures, an X server of its own (Xvfb on a free display), and helpers to run the program
+# there. Everything started is ended on exit.
+#   xvfb_session <kolvane> <assets folder>   sets $work, $bin, DISPLAY
+set -euo pipefail
+
+session_pids=()
+app_pid=
+session_cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  local i
+  for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do kill "${session_pids[i]}" 2>/dev/null || true; done
+  [ -n "${work:-}" ] && rm -rf "$work"
+}
+trap session_cleanup EXIT
+
+fail() { echo "$*" >&2; exit 1; }
+
+xvfb_session() {
+  work=$(mktemp -d)
+  bin=$work/bin
+  mkdir -p "$bin" "$work/elsewhere" "$work/home"
+  chmod 700 "$work/home"
+  cp "$1" "$bin/kolvane"
+  cp "$2"/*.jpg "$2"/*.bmp "$bin/"
+  # Xvfb picks a free display and writes its number to fd 3.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  session_pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts a helper program (window manager, notification area) that lives until the end.
+start_helper() {
+  "$@" >/dev/null 2>&1 &
+  session_pids+=($!)
+}
+
+# Starts the copy from another folder and waits for its main window: sets $window.
+start_program() {
+  (cd "$work/elsewhere" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+    exec "$bin/kolvane") &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
+  [ -n "$window" ] || fail "no window was mapped"
+}
+
+# Polls `command...` every 0.1 s for up to 10 s.
+wait_until() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# Waits for the program to end and checks its exit code.
+expect_exit() {
+  wait_until bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end"
+  local code=0
+  wait "$app_pid" || code=$?
+  app_pid=
+  [ "$code" = "$1" ] || fail "exit code $code, expected $1"
+}
+
+# The window's top-level ancestor (its frame, under a window manager that adds one).
+top_level() {
+  local id=$1 parent_line
+  while parent_line=$(xwininfo -tree -id "$id" | grep 'Parent window id:') &&
+    [[ $parent_line != *"(the root window)"* ]]; do
+    id=$(sed 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/' <<<"$parent_line")
+  done
+  echo "$id"
+}
+
+# True when window $1 is stacked above window $2 (xwininfo lists the top first).
+stacked_above() {
+  local a b
+  a=$(printf '0x%x' "$(top_level "$1")") b=$(printf '0x%x' "$(top_level "$2")")
+  xwininfo -root -children | awk -v a="$a" -v b="$b" \
+    '$1 == a && !seen { print "yes"; exit } $1 == b { seen = 1 }' | grep -q yes
+}
