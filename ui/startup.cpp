@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QSessionManager>
 #include <clocale>
 
 #include "settings/settings_file.h"
@@ -31,6 +32,11 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
     }
     // Qt has no taskbar window apart from the main window: its title is the taskbar's text.
     form->setWindowTitle(QApplication::applicationName());
+    // The session's end: consent (nothing cancels it), save quietly, and end cleanly.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, form.get(),
+                     [window = form.get()](QSessionManager&) { window->SessionEnding(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.get(),
+                     [window = form.get()] { window->ApplicationEnding(); });
     if (!run_loop) return 0;
     form->show();
     // Showing activates the window, as its opening expects; without a window manager

@@ -69,6 +69,10 @@ void TForm1::Wire() {
   connect(d_.BitBtn1, &QPushButton::clicked, this, on([this] { BitBtn1Click(); }));
   connect(d_.BitBtn2, &QPushButton::clicked, this, on([this] { BitBtn2Click(); }));
   connect(d_.BitBtn3, &QPushButton::clicked, this, on([this] { BitBtn3Click(); }));
+  // The icon runs these inside its own guarded handlers.
+  tray_.OnRestore = [this] { TrayIcon1Restore(); };
+  tray_.on_restaurer = [this] { Restaurer1Click(); };
+  tray_.on_quitter = [this] { Quitter1Click(); };
 }
 
 bool TForm1::event(QEvent* event) {
@@ -155,11 +159,53 @@ void TForm1::BitBtn1Click() {
     close();
     return;
   }
-  animation_.Play(ClosingSizes(size()), [this] { RunHandler([this] { close(); }); });
+  animation_.Play(ClosingSizes(size()), [this] {
+    RunHandler([this] {
+      // A refused write keeps the program open: not as a sliver, but whole.
+      if (!close()) shaper_.ApplyFull();
+    });
+  });
 }
 
-// Hiding to the notification area comes with the tray.
-void TForm1::BitBtn2Click() {}
+void TForm1::BitBtn2Click() {
+  // With no notification area the window stays: hidden, the program would be out of reach.
+  if (!tray_.Available()) throw ETrayIconError(kCannotCreateIcon);
+  hide();
+  try {
+    tray_.SetVisible(true);
+  } catch (...) {
+    show();
+    throw;
+  }
+}
+
+void TForm1::TrayIcon1Restore() {
+  show();
+  raise();
+  activateWindow();
+  tray_.SetVisible(false);
+}
+
+void TForm1::Restaurer1Click() { tray_.Restore(); }
+
+void TForm1::Quitter1Click() {
+  SaveSettings();
+  QCoreApplication::quit();
+}
+
+void TForm1::SessionEnding() noexcept {
+  try {
+    SaveSettings();
+  } catch (...) {
+  }
+}
+
+void TForm1::ApplicationEnding() noexcept {
+  try {
+    tray_.SetVisible(false);
+  } catch (...) {
+  }
+}
 
 // The configuration dialog comes with its own window.
 void TForm1::BitBtn3Click() {}

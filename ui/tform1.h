@@ -19,6 +19,7 @@
 #include "ui/field_adapters.h"
 #include "ui/shape_animation.h"
 #include "ui/tform1_design.h"
+#include "ui/tray_icon.h"
 #include "ui/window_drag.h"
 #include "ui/window_shape.h"
 
@@ -70,10 +71,22 @@ class TForm1 : public QWidget {
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn3Click();
+  void TrayIcon1Restore();
+  void Restaurer1Click();
+  // Saves like a close (raising what SaveSettings raises, the program then stays), then
+  // ends the main loop.
+  void Quitter1Click();
+
+  // The session is ending (the session manager's commit-data request): the settings are
+  // saved if they can be, without a word when they cannot, since no one can answer.
+  void SessionEnding() noexcept;
+  // The application's end, after the loop: the icon goes.
+  void ApplicationEnding() noexcept;
 
   const TForm1Design& design() const { return d_; }
   WindowShaper& shaper() { return shaper_; }
   const ShapeAnimation& animation() const { return animation_; }
+  TrayIcon& tray() { return tray_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -108,6 +121,7 @@ class TForm1 : public QWidget {
   WindowShaper shaper_{*this};
   ShapeAnimation animation_{shaper_};
   WindowDrag drag_{*this};
+  TrayIcon tray_{*this};
   bool shown_ = false;
   bool activated_ = false;
 };

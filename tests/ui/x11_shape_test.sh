@@ -10,9 +10,9 @@ wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || fail "no window ma
 
 start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
-probe() { python3 "$here/xshape_probe.py" "$window" 336 323; }
+probe() { python3 "$here/x11_probe.py" shape "$window" 336 323; }
 # After the opening, the full ellipse: many rectangles, the corner cut off, the centre in.
-wait_until bash -c "python3 '$here/xshape_probe.py' $window 336 323 | grep -q 'corner=out centre=in'" ||
+wait_until bash -c "python3 '$here/x11_probe.py' shape $window 336 323 | grep -q 'corner=out centre=in'" ||
   fail "no elliptic shape: $(probe)"
 sleep 1
 shape=$(probe)
