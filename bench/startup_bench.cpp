@@ -4,6 +4,7 @@
 //   startup_bench [rounds]   (uses $DISPLAY, or starts an Xvfb of its own when it is unset)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,7 +106,11 @@ bool Measure(Display* x, const std::string& program, const std::string& cwd, Run
         break;
       }
     }
-    if (!mapped) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (!mapped) {
+      // Sleep on the connection, so the bench takes no CPU from the program it measures.
+      pollfd fd{ConnectionNumber(x), POLLIN, 0};
+      poll(&fd, 1, 5);
+    }
   }
   if (mapped) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
