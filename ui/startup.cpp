@@ -64,8 +64,12 @@ int RunKolvane(int& argc, char** argv) {
   QApplication::setApplicationName(
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/mainicon.png")));
+  // Qt's font database is built on the warm-up thread while the window's first controls
+  // are created.
+  fonts.ApplicationReady();
+  int code = StartKolvane({SettingsPath(), DefaultPictureFolders()});
   fonts.Finish();
-  return StartKolvane({SettingsPath(), DefaultPictureFolders()});
+  return code;
 }
 
 }  // namespace kolvane

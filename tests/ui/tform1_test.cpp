@@ -127,9 +127,9 @@ TEST_F(TForm1Test, DeleteSetsTheAmountToZeroFirst) {
   ASSERT_EQ(Text("Edit2"), "78,71");
   Edit("Edit1").setCursorPosition(0);
   QTest::keyClick(&Control("Edit1"), Qt::Key_Delete);
-  // "0" converts nothing, and the edit's own Delete then runs at the end of "0".
+  // The edit's own Delete then runs at the end of "0", and the amount 0 shows 0.
   EXPECT_EQ(Text("Edit1"), "0");
-  EXPECT_EQ(Text("Edit2"), "78,71");
+  EXPECT_EQ(Text("Edit2"), "0");
 }
 
 TEST_F(TForm1Test, TheCalculatorButtonsCopyBetweenTheFields) {
