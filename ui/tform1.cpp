@@ -8,6 +8,7 @@
 #include "core/vat.h"
 #include "ui/handler_guard.h"
 #include "ui/links.h"
+#include "ui/tform2.h"
 
 namespace kolvane {
 
@@ -70,6 +71,7 @@ bool TForm1::event(QEvent* event) {
   // The activation event runs once a run, when the window first takes the focus.
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
+    ++activations_;
     RunHandler([this] { FormActivate(); });
   }
   return QWidget::event(event);
@@ -135,7 +137,10 @@ void TForm1::BitBtn1Click() { close(); }
 // Hiding to the notification area comes with the tray.
 void TForm1::BitBtn2Click() {}
 
-// The configuration dialog comes with its own window.
-void TForm1::BitBtn3Click() {}
+// Application-modal without a nested event loop: the dialog's handlers then run as
+// outermost handlers, each failure reported at once, as in the main loop.
+void TForm1::BitBtn3Click() {
+  if (Form2) Form2->show();
+}
 
 }  // namespace kolvane

@@ -66,6 +66,8 @@ class TForm1 : public QWidget {
   void BitBtn3Click();
 
   const TForm1Design& design() const { return d_; }
+  // How many times FormActivate has run: once a run.
+  int activations() const { return activations_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -99,6 +101,7 @@ class TForm1 : public QWidget {
   CurrencyConverter converter_;
   bool shown_ = false;
   bool activated_ = false;
+  int activations_ = 0;
 };
 
 }  // namespace kolvane
