@@ -1,5 +1,6 @@
 #include "ui/tform2.h"
 
+#include <QHideEvent>
 #include <QShowEvent>
 
 #include "core/entry_rules.h"
@@ -54,6 +55,14 @@ bool TForm2::event(QEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) activation_pending_ = true;
   QDialog::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  // Not every window manager gives the focus back to the owner of a closed dialog, and
+  // Qt's own platforms without one give it to no one.
+  if (!event->spontaneous())
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) owner->activateWindow();
 }
 
 void TForm2::FormActivate() {

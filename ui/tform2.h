@@ -45,6 +45,8 @@ class TForm2 : public QDialog {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Hands the focus back to the main window, whichever way the dialog was closed.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct Registration {
