@@ -44,20 +44,21 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | hea
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "mapped window $window at $X,$Y, $WIDTH x $HEIGHT"
 
+# Sets `code` to the program's exit status. Not run in $(...): a subshell cannot wait for
+# its parent's child, and bash then reports a status of its own.
 wait_for_exit() {
-  local code=0
+  code=0
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not end" >&2; exit 1; fi
   wait "$app_pid" || code=$?
   app_pid=
-  echo "$code"
 }
 
 if [ "$case_name" = starts ]; then
   [ "$WIDTH" = 336 ] && [ "$HEIGHT" = 323 ] || { echo "unexpected size" >&2; exit 1; }
   # The close button, BitBtn1, at 165, -1, 17 x 17.
   xdotool mousemove --window "$window" 173 7 click 1
-  code=$(wait_for_exit)
+  wait_for_exit
   [ "$code" = 0 ] || { echo "exit code $code, expected 0" >&2; exit 1; }
   [ -s "$work/bin/kolvane.ini" ] || { echo "no settings file beside the executable" >&2; exit 1; }
   [ ! -e "$work/elsewhere/kolvane.ini" ] || { echo "settings written to the current folder" >&2; exit 1; }
@@ -66,7 +67,7 @@ else
   [ "$WIDTH" != 336 ] || { echo "the main window was shown" >&2; exit 1; }
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key --clearmodifiers Return
-  code=$(wait_for_exit)
+  wait_for_exit
   [ "$code" = 1 ] || { echo "exit code $code, expected 1" >&2; exit 1; }
   [ ! -e "$work/bin/kolvane.ini" ] || { echo "settings written after a failed start" >&2; exit 1; }
 fi
