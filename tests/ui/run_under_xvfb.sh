@@ -11,16 +11,10 @@
 set -euo pipefail
 case_name=$1 program=$2 assets=$3
 
-work=$(mktemp -d)
-xvfb_pid= app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/xvfb.sh"
 
 mkdir -p "$work/bin" "$work/elsewhere" "$work/home"
+chmod 700 "$work/home"
 cp "$program" "$work/bin/kolvane"
 cp "$assets"/*.jpg "$assets"/*.bmp "$work/bin/"
 case "$case_name" in
@@ -31,12 +25,7 @@ case "$case_name" in
   *) echo "unknown case $case_name" >&2; exit 2 ;;
 esac
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 
 (cd "$work/elsewhere" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
   exec "$work/bin/kolvane") &
@@ -47,12 +36,11 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | hea
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "mapped window $window at $X,$Y, $WIDTH x $HEIGHT"
 
-# Sets `code` to the program's exit status. Not run in $(...): a subshell cannot wait for
-# its parent's child, and bash then reports a status of its own.
+# Sets `code` to the program's exit code once it has ended.
 wait_for_exit() {
-  code=0
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not end" >&2; exit 1; fi
+  code=0
   wait "$app_pid" || code=$?
   app_pid=
 }
@@ -74,17 +62,19 @@ elif [ "$case_name" = dialog ]; then
   echo "mapped dialog $dialog at $X,$Y, $WIDTH x $HEIGHT"
   [ "$X,$Y,$WIDTH,$HEIGHT" = 400,280,317,108 ] || { echo "unexpected place or size" >&2; exit 1; }
   # The box Ouvertur at 16, 8; then Enter presses the default button, OK, which stores the
-  # field's text: "7.00" only if opening formatted the stored VAT into it.
+  # field's text: "7.00" (or "7,00", by the locale) only if opening formatted the stored VAT
+  # into it.
   xdotool mousemove --window "$dialog" 24 16 click 1
   sleep 0.3
   xdotool key --clearmodifiers Return
-  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Configuration$' >/dev/null || break; sleep 0.1; done
-  ! xdotool search --onlyvisible --name '^Configuration$' >/dev/null || { echo "OK did not close the dialog" >&2; exit 1; }
+  dialog_shown() { xdotool search --onlyvisible --name '^Configuration$' >/dev/null; }
+  for _ in $(seq 50); do dialog_shown || break; sleep 0.1; done
+  ! dialog_shown || { echo "OK did not close the dialog" >&2; exit 1; }
   xdotool mousemove --window "$window" 173 7 click 1
   wait_for_exit
   [ "$code" = 0 ] || { echo "exit code $code, expected 0" >&2; exit 1; }
   settings=$(tr -d '\r' <"$work/bin/kolvane.ini")
-  grep -qx 'TVA=7.00' <<<"$settings" || { echo "TVA not stored from the dialog" >&2; exit 1; }
+  grep -qx 'TVA=7[.,]00' <<<"$settings" || { echo "TVA not stored from the dialog" >&2; exit 1; }
   grep -qx 'Ouverture=1' <<<"$settings" || { echo "Ouverture not stored from the dialog" >&2; exit 1; }
 else
   # The error box, captioned with the application's title; no main window behind it.
