@@ -50,8 +50,11 @@ class TForm2 : public QDialog {
 
  private:
   struct Registration {
-    explicit Registration(TForm2* dialog) { Form2 = dialog; }
-    ~Registration() { Form2 = nullptr; }
+    explicit Registration(TForm2* dialog) : dialog(dialog) { Form2 = dialog; }
+    ~Registration() {
+      if (Form2 == dialog) Form2 = nullptr;
+    }
+    TForm2* dialog;
   };
 
   void Wire();
