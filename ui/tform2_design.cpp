@@ -35,7 +35,6 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   dialog.setWindowTitle(QStringLiteral("Configuration"));
   dialog.setFixedSize(kDialogWidth, kDialogHeight);
-  dialog.setSizeGripEnabled(false);
   // Placed where it was designed; a moved dialog is not centred over its parent by Qt.
   dialog.move(kDialogLeft, kDialogTop);
   dialog.setWindowModality(Qt::ApplicationModal);
