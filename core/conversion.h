@@ -18,12 +18,12 @@ struct ConversionState {
 
 // The controls the conversion works on.
 struct ConverterFields {
-  TextField& Edit1;      // the amount
-  TextField& Edit2;      // the result, read-only
-  TextField& GroupBox2;  // the currency name
-  TextField& Panel1;     // the reminder of the rate
-  CheckField& CheckBox1; // rounded to 2 decimals (checked) or 4
-  TopField& Label1;      // the euro label's place
+  TextField& Edit1;       // the amount
+  TextField& Edit2;       // the result, read-only
+  TextField& GroupBox2;   // the currency name
+  TextField& Panel1;      // the reminder of the rate
+  CheckField& CheckBox1;  // rounded to 2 decimals (checked) or 4
+  TopField& Label1;       // the euro label's place
   TopField& GroupBox2Top;
 };
 
@@ -55,8 +55,13 @@ class CurrencyConverter {
   std::optional<Extended> AmountInEuro(int decimals);
 
  private:
+  struct Converted {
+    Extended value;
+    bool zero_amount;
+  };
+
   void Show(bool to_currency);
-  std::optional<Extended> Compute(bool to_currency, int decimals);
+  std::optional<Converted> Compute(bool to_currency, int decimals);
 
   ConverterFields fields_;
   ConversionState& state_;
@@ -66,7 +71,7 @@ class CurrencyConverter {
 // `amount` euros in the currency at `rate` (to_currency) or `amount` of the currency in
 // euros, rounded half away from zero to `decimals`: the exact decimal result where the
 // operands allow it, else extended arithmetic. nullopt on overflow or a zero rate.
-std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate,
-                                      bool to_currency, int decimals);
+std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate, bool to_currency,
+                                      int decimals);
 
 }  // namespace kolvane

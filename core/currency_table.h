@@ -19,9 +19,9 @@ struct Currency {
   std::string_view french_name;   // the full French name, "Franc français"
   std::int64_t rate_coefficient;  // the legal rate is rate_coefficient * 10^-rate_scale
   int rate_scale;
-  Extended rate;                  // the extended value nearest the legal rate
-  int year;                       // the year it was replaced by the euro
-  int subunit_decimals;           // 0 where the currency had no sub-unit in use
+  Extended rate;         // the extended value nearest the legal rate
+  int year;              // the year it was replaced by the euro
+  int subunit_decimals;  // 0 where the currency had no sub-unit in use
 };
 
 // Every currency, the twelve of the window first, in the order of their flags Image1..Image12.

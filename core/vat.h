@@ -1,12 +1,19 @@
 // Adding the VAT percentage to the amount, or taking it off.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "core/fields.h"
 #include "core/number_text.h"
 
 namespace kolvane {
+
+// Raised when the arithmetic fails (a percentage of -100 taken off, an overflow).
+class EMathError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // SpeedButton5Click: amount <- a + a * p / 100, written with "0.0000" (which raises the
 // amount's change event). An empty amount does nothing. `tva` is parsed first, then the

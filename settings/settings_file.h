@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/number_text.h"
 
@@ -10,16 +11,16 @@ namespace kolvane {
 
 // The ten stored values, in the order they are read and written.
 struct StoredSettings {
-  Extended rate = 0;         // [Parametres] Taux
-  std::string currency_name; // [Parametres] Monnaie
-  std::string info_text;     // [Parametres] Valeur
-  bool rounding = true;      // [Parametres] ValeurArrondie
-  bool on_top = true;        // [Parametres] PremierPlan
-  bool euro = true;          // [Paramètres] Euro
-  bool ouverture = false;    // [Paramètres] Ouverture
-  bool fermeture = false;    // [Paramètres] Fermeture
-  bool point = false;        // [Paramètres] Point
-  std::string tva;           // [Parametres] TVA
+  Extended rate = 0;          // [Parametres] Taux
+  std::string currency_name;  // [Parametres] Monnaie
+  std::string info_text;      // [Parametres] Valeur
+  bool rounding = true;       // [Parametres] ValeurArrondie
+  bool on_top = true;         // [Parametres] PremierPlan
+  bool euro = true;           // [Paramètres] Euro
+  bool ouverture = false;     // [Paramètres] Ouverture
+  bool fermeture = false;     // [Paramètres] Fermeture
+  bool point = false;         // [Paramètres] Point
+  std::string tva;            // [Parametres] TVA
 };
 
 // Raised when the file cannot be written: "Impossible d'écrire dans <path>".
@@ -31,11 +32,21 @@ class ESettingsWriteError : public std::runtime_error {
 // The running executable's path with its extension replaced by ".ini" (or ".ini" appended).
 std::string SettingsPath();
 
-// Reads the ten values; a missing file, section or key gives its default.
+// The settings file of the program at `executable`: "/opt/kolvane/kolvane" gives
+// "/opt/kolvane/kolvane.ini", "/opt/conv.bin" gives "/opt/conv.ini".
+std::string SettingsPathFor(std::string_view executable);
+
+// The message of ESettingsWriteError for `path`.
+std::string WriteErrorMessage(const std::string& path);
+
+// Reads the ten values; a missing or unreadable file, section or key gives its default, and
+// so does a value that does not read as its type. A rate that narrows to the same 32-bit
+// float as a legal rate (as files of the 32-bit version hold it) is that legal rate.
 StoredSettings ReadSettings(const std::string& path, const Separators& seps);
 
-// Writes the ten values; the file is replaced whole or not at all. Raises
-// ESettingsWriteError when the system refuses the write.
+// Writes the ten values; the file is replaced whole or not at all, and its other lines are
+// kept. Raises ESettingsWriteError when the system refuses the write (or the old file cannot
+// be read, which the write would lose); the file is then as it was.
 void WriteSettings(const std::string& path, const StoredSettings& values, const Separators& seps);
 
 }  // namespace kolvane

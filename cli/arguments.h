@@ -1,0 +1,43 @@
+// The command line of kolvane-convert, read into options.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kolvane {
+
+enum class CliCommand { kConvert, kList, kHelp, kVersion };
+
+enum class CliRounding {
+  kTwo,    // 2 decimals, as the window's rounding box checked
+  kFour,   // --precise: 4 decimals, as the box unchecked
+  kLegal,  // --legal: the sub-unit of the currency converted to
+};
+
+struct CliOptions {
+  CliCommand command = CliCommand::kConvert;
+  std::string amount;  // "-": one amount a line from standard input
+  std::string from;
+  std::string to;  // empty when not given
+  CliRounding rounding = CliRounding::kTwo;
+  bool plain = false;      // machine number form instead of the locale's
+  std::optional<int> via;  // decimals of the euro amount between two national currencies
+};
+
+inline constexpr int kMinViaDecimals = 3;
+inline constexpr int kMaxViaDecimals = 18;
+
+// Either the options or the French reason the command line is refused.
+struct ParsedArguments {
+  std::optional<CliOptions> options;
+  std::string error;
+};
+
+// Reads the arguments after the program name. Options may come anywhere; "--" ends them,
+// and a "-" followed by a digit, "." or "," is a negative amount, not an option.
+// --help and --version win over everything else that is well formed.
+ParsedArguments ParseArguments(std::span<const std::string_view> args);
+
+}  // namespace kolvane

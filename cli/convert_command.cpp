@@ -1,0 +1,129 @@
+#include "cli/convert_command.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/currency_list.h"
+#include "cli/messages.h"
+
+namespace kolvane {
+namespace {
+
+// The machine form of --plain: "." as point, no grouping.
+constexpr Separators kPlainSeparators{U'.', U'\0'};
+
+void Write(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void Complain(std::FILE* err, std::string_view message) {
+  std::string line = std::string(kCliProgram) + " : " + std::string(message) + "\n";
+  Write(err, line);
+}
+
+int Finish(std::FILE* out, std::FILE* err, int status) {
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    Complain(err, "impossible d'écrire sur la sortie standard");
+    return status == kExitUsage ? status : kExitBadLine;
+  }
+  return status;
+}
+
+}  // namespace
+
+bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out, std::FILE* err) {
+  // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
+  // written in large blocks.
+  const bool interactive = isatty(fileno(out));
+  bool all_converted = true;
+  char* buffer = nullptr;
+  std::size_t capacity = 0;
+  long long number = 0;
+  for (ssize_t length; (length = getline(&buffer, &capacity, in)) >= 0;) {
+    ++number;
+    std::string_view line(buffer, length);
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    LineResult result = converter.Convert(line);
+    if (result.ok) {
+      result.text += '\n';
+      Write(out, result.text);
+    } else {
+      all_converted = false;
+      std::fputc('\n', out);
+      Complain(err, "ligne " + std::to_string(number) + " : " + result.text);
+    }
+    if (interactive) std::fflush(out);
+    if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
+  }
+  std::free(buffer);
+  if (std::ferror(in)) {
+    Complain(err,
+             "lecture de l'entrée standard interrompue après la ligne " + std::to_string(number));
+    all_converted = false;
+  }
+  return all_converted;
+}
+
+int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,
+                      std::FILE* in, std::FILE* out, std::FILE* err) {
+  ParsedArguments parsed = ParseArguments(args);
+  if (!parsed.options) {
+    Write(err, UsageErrorText(parsed.error));
+    return kExitUsage;
+  }
+  const CliOptions& options = *parsed.options;
+  const Separators seps = options.plain ? kPlainSeparators : locale;
+  switch (options.command) {
+    case CliCommand::kHelp:
+      Write(out, HelpText());
+      return Finish(out, err, kExitConverted);
+    case CliCommand::kVersion:
+      Write(out, VersionText());
+      return Finish(out, err, kExitConverted);
+    case CliCommand::kList:
+      Write(out, CurrencyListText(seps));
+      return Finish(out, err, kExitConverted);
+    case CliCommand::kConvert:
+      break;
+  }
+
+  std::optional<CliCurrency> from = FindCliCurrency(options.from);
+  if (!from) {
+    Write(err, UsageErrorText("monnaie inconnue : '" + options.from + "' (voir --list)"));
+    return kExitUsage;
+  }
+  std::optional<CliCurrency> to = CliCurrency{nullptr};
+  if (!options.to.empty()) {
+    to = FindCliCurrency(options.to);
+    if (!to) {
+      Write(err, UsageErrorText("monnaie inconnue : '" + options.to + "' (voir --list)"));
+      return kExitUsage;
+    }
+  } else if (*from == nullptr) {
+    Write(err, UsageErrorText("indiquez la monnaie d'arrivée après EUR"));
+    return kExitUsage;
+  }
+
+  const LineConverter converter(*from, *to, ResultDecimals(options.rounding, *to), options.via,
+                                seps);
+  bool all_converted = true;
+  if (options.amount == "-") {
+    all_converted = ConvertStream(converter, in, out, err);
+  } else {
+    LineResult result = converter.Convert(options.amount);
+    all_converted = result.ok;
+    if (result.ok) {
+      Write(out, result.text + "\n");
+    } else {
+      std::fputc('\n', out);
+      Complain(err, result.text);
+    }
+  }
+  return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
+}
+
+}  // namespace kolvane

@@ -1,0 +1,27 @@
+// kolvane-convert from its arguments to its exit status.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+#include "cli/line_converter.h"
+#include "core/number_text.h"
+
+namespace kolvane {
+
+inline constexpr int kExitConverted = 0;
+inline constexpr int kExitBadLine = 1;  // an amount could not be converted, or writing failed
+inline constexpr int kExitUsage = 2;
+
+// Converts `in` line by line, in order, without holding more than one line: each result on
+// its own line of `out`, an empty line and a message on `err` (with the line's number) for
+// each line that fails. A line may end in "\r\n". Returns false when any line failed.
+bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out, std::FILE* err);
+
+// The whole program: `args` are the arguments after its name, `locale` the user's
+// separators. Returns the exit status.
+int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,
+                      std::FILE* in, std::FILE* out, std::FILE* err);
+
+}  // namespace kolvane

@@ -1,0 +1,121 @@
+#include "core/conversion.h"
+
+#include <cmath>
+
+#include "core/exact_rounding.h"
+
+namespace kolvane {
+namespace {
+
+constexpr const char* kRoundedPattern = "###,##0.00";
+constexpr const char* kPrecisePattern = "###,##0.0000";
+
+}  // namespace
+
+std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate, bool to_currency,
+                                      int decimals) {
+  const DecimalNumber rate_decimal = DecimalOf(rate);
+  const DecimalNumber one = DecimalOne();
+  const std::optional<DecimalNumber> exact =
+      to_currency ? RoundedRatio(amount, rate_decimal, one, decimals)
+                  : RoundedRatio(amount, one, rate_decimal, decimals);
+  if (exact) return ToExtended(*exact);
+
+  // Beyond exact integers (huge or very long amounts): extended arithmetic, which the
+  // formatting then rounds.
+  if (rate == 0 || !std::isfinite(rate)) return std::nullopt;
+  const std::optional<Extended> value = ToExtended(amount);
+  if (!value) return std::nullopt;
+  const Extended result = to_currency ? *value * rate : *value / rate;
+  if (!std::isfinite(result)) return std::nullopt;
+  return result;
+}
+
+CurrencyConverter::CurrencyConverter(ConverterFields fields, ConversionState& state,
+                                     const Separators& seps)
+    : fields_(fields), state_(state), seps_(seps) {}
+
+void CurrencyConverter::ImageClick(int flag) {
+  const Currency& row = WindowCurrencies()[static_cast<std::size_t>(flag - 1)];
+  state_.Taux = row.rate;
+  ResetAmounts();
+  fields_.GroupBox2.SetText(std::string(row.name));
+  fields_.Panel1.SetText(std::string(row.info));
+}
+
+void CurrencyConverter::SpeedButton1Click() {
+  state_.Euro = !state_.Euro;
+  PlaceUnitLabels();
+  ResetAmounts();
+}
+
+void CurrencyConverter::PlaceUnitLabels() {
+  fields_.Label1.SetTop(state_.Euro ? kUpperTop : kLowerTop);
+  fields_.GroupBox2Top.SetTop(state_.Euro ? kLowerTop : kUpperTop);
+}
+
+void CurrencyConverter::Edit1Change() {
+  if (state_.Euro) {
+    ShowInCurrency();
+  } else {
+    ShowInEuro();
+  }
+}
+
+void CurrencyConverter::CheckBox1Click() { Edit1Change(); }
+
+void CurrencyConverter::ResetAmounts() {
+  // The blank is not a number: the change event empties the amount and shows "0".
+  fields_.Edit1.SetText(" ");
+  fields_.Edit2.SetText("0");
+}
+
+void CurrencyConverter::ShowInCurrency() { Show(true); }
+
+void CurrencyConverter::ShowInEuro() { Show(false); }
+
+void CurrencyConverter::Show(bool to_currency) {
+  if (fields_.Edit1.Text() == "0") {
+    fields_.Edit2.SetText("0");
+    return;
+  }
+  const bool rounded = fields_.CheckBox1.Checked();
+  const std::optional<Converted> result = Compute(to_currency, rounded ? 2 : 4);
+  // A zero amount shows "0"; a tiny one that rounds to zero shows "0,00".
+  if (!result || result->zero_amount) {
+    fields_.Edit2.SetText("0");
+    return;
+  }
+  fields_.Edit2.SetText(
+      FormatNumber(rounded ? kRoundedPattern : kPrecisePattern, result->value, seps_));
+}
+
+std::optional<Extended> CurrencyConverter::AmountInCurrency(int decimals) {
+  const std::optional<Converted> result = Compute(true, decimals);
+  if (!result) return std::nullopt;
+  return result->value;
+}
+
+std::optional<Extended> CurrencyConverter::AmountInEuro(int decimals) {
+  const std::optional<Converted> result = Compute(false, decimals);
+  if (!result) return std::nullopt;
+  return result->value;
+}
+
+std::optional<CurrencyConverter::Converted> CurrencyConverter::Compute(bool to_currency,
+                                                                       int decimals) {
+  const std::optional<DecimalNumber> amount = ScanNumber(fields_.Edit1.Text(), seps_);
+  std::optional<Extended> value;
+  // ToExtended checks the amount's range, as ParseNumber does.
+  if (amount && ToExtended(*amount)) {
+    value = ConvertAmount(*amount, state_.Taux, to_currency, decimals);
+  }
+  if (!value) {
+    // Raises Edit1Change once more; that pass fails too and leaves the field empty.
+    fields_.Edit1.SetText("");
+    return std::nullopt;
+  }
+  return Converted{*value, amount->IsZero()};
+}
+
+}  // namespace kolvane

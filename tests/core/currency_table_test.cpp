@@ -1,0 +1,51 @@
+#include "core/currency_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/exact_rounding.h"
+
+namespace kolvane {
+namespace {
+
+std::string RateText(const Currency& c) {
+  std::string digits = std::to_string(c.rate_coefficient);
+  if (c.rate_scale == 0) return digits;
+  while (static_cast<int>(digits.size()) <= c.rate_scale) digits.insert(0, "0");
+  return digits.insert(digits.size() - static_cast<std::size_t>(c.rate_scale), ".");
+}
+
+TEST(CurrencyTable, EveryRateIsWrittenTheSameWayThreeTimes) {
+  for (const Currency& c : AllCurrencies()) {
+    const DecimalNumber exact = RateDecimal(c);
+    const DecimalNumber nearest = DecimalOf(c.rate);
+    EXPECT_EQ(exact.digits, nearest.digits) << c.code;
+    EXPECT_EQ(exact.exponent, nearest.exponent) << c.code;
+    if (c.flag != 0) {
+      // The reminder writes the rate with a ".", whatever the locale.
+      const std::string code = c.code == "FRF" ? "FrF" : std::string(c.code);
+      EXPECT_EQ(c.info, "1€=" + RateText(c) + " " + code) << c.code;
+    }
+  }
+}
+
+TEST(CurrencyTable, WindowRowsFollowTheirFlags) {
+  ASSERT_EQ(WindowCurrencies().size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(WindowCurrencies()[i].flag, int(i) + 1);
+  EXPECT_EQ(AllCurrencies().size(), 21u);
+  EXPECT_EQ(WindowCurrencies()[6].name, "Florin Néerlandais");
+  EXPECT_EQ(WindowCurrencies()[7].year, 2001);
+}
+
+TEST(CurrencyTable, CodesAreFoundWithoutRegardToCase) {
+  ASSERT_NE(FindCurrency("bgn"), nullptr);
+  EXPECT_EQ(FindCurrency("bgn")->code, "BGN");
+  EXPECT_EQ(FindCurrency("FrF")->flag, 1);
+  EXPECT_EQ(FindCurrency("EUR"), nullptr);
+  EXPECT_EQ(FindCurrency("FR"), nullptr);
+  EXPECT_EQ(FindCurrency(""), nullptr);
+}
+
+}  // namespace
+}  // namespace kolvane

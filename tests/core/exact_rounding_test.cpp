@@ -1,0 +1,66 @@
+#include "core/exact_rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace kolvane {
+namespace {
+
+DecimalNumber Dec(bool negative, const char* digits, int exponent) {
+  DecimalNumber d;
+  d.negative = negative;
+  d.digits = digits;
+  d.exponent = exponent;
+  return d;
+}
+
+std::string Show(const std::optional<DecimalNumber>& d) {
+  if (!d) return "none";
+  if (d->IsZero()) return "0";
+  return (d->negative ? "-" : "") + d->digits + "e" + std::to_string(d->exponent);
+}
+
+TEST(RoundedRatio, RoundsHalfAwayFromZeroOnExactIntegers) {
+  struct Case {
+    const char* rule;
+    DecimalNumber amount, times, over;
+    int decimals;
+    const char* expected;
+  };
+  const DecimalNumber one = DecimalOne();
+  const DecimalNumber franc = Dec(false, "655957", -5);
+  const Case cases[] = {
+      {"tie goes up", Dec(false, "5", 2), franc, one, 2, "327979e-2"},
+      {"negative tie goes down", Dec(true, "5", 2), franc, one, 2, "-327979e-2"},
+      {"quotient below the tie", Dec(false, "1", 2), one, franc, 4, "152449e-4"},
+      {"exact tie in a quotient", Dec(false, "1079", -2), one, Dec(false, "34528", -4), 2,
+       "313e-2"},
+      {"trailing zeros folded", Dec(false, "1", 3), franc, one, 4, "655957e-2"},
+      {"rounds to zero", Dec(false, "1", -7), franc, one, 2, "0"},
+      {"denominator past 128 bits", Dec(false, "1", -60), one, franc, 4, "0"},
+      {"signs of both operands", Dec(true, "2", 0), Dec(true, "3", 0), one, 0, "6e0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Show(RoundedRatio(c.amount, c.times, c.over, c.decimals)), c.expected) << c.rule;
+  }
+}
+
+TEST(RoundedRatio, GivesUpWhereExactIntegersCannotHoldTheValue) {
+  const DecimalNumber one = DecimalOne();
+  EXPECT_FALSE(RoundedRatio(one, one, DecimalNumber{}, 2)) << "division by zero";
+  EXPECT_FALSE(RoundedRatio(Dec(false, "1", 60), one, one, 2)) << "too large";
+  EXPECT_FALSE(RoundedRatio(Dec(false, "12345678901234567890", 0), one, one, 2)) << "too long";
+}
+
+TEST(DecimalOf, RecoversTheShortDecimalOfARate) {
+  EXPECT_EQ(Show(DecimalOf(6.55957L)), "655957e-5");
+  EXPECT_EQ(Show(DecimalOf(0.787564L)), "787564e-6");
+  EXPECT_EQ(Show(DecimalOf(-340.75L)), "-34075e-2");
+  EXPECT_EQ(Show(DecimalOf(static_cast<long double>(6.55957f))), "65595698356628418e-16");
+  EXPECT_EQ(Show(DecimalOf(0)), "0");
+}
+
+}  // namespace
+}  // namespace kolvane
