@@ -89,7 +89,7 @@ class TForm1 : public QWidget {
   TForm1Design d_;
   LineEditField edit1_;
   LineEditField edit2_;
-  LineEditField calc_edit_;
+  CalcEditField calc_edit_;
   LabelField group_box2_;
   LabelField panel1_;
   CheckBoxField check_box1_;
