@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <algorithm>
 
 namespace kolvane {
@@ -41,20 +41,23 @@ const KeyButton kKeyButtons[] = {
     {"KeyAdd", "+", CalcKey::kAdd, 4, 3},
 };
 
-QPushButton* Button(QWidget& parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, &parent);
+QToolButton* Button(QWidget& parent, const char* name, const QString& caption) {
+  auto* button = new QToolButton(&parent);
+  button->setText(caption);
   button->setObjectName(QString::fromLatin1(name));
   // The keys never take the focus, so the keyboard always reaches the popup itself.
   button->setFocusPolicy(Qt::NoFocus);
+  button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   button->setFixedHeight(22);
-  button->setMinimumWidth(28);
+  button->setMinimumWidth(30);
   return button;
 }
 
 }  // namespace
 
 CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
-    : QWidget(parent, Qt::Popup), seps_(seps), calc_(seps_) {
+    : QFrame(parent, Qt::Popup), seps_(seps), calc_(seps_) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
   // A window takes its parent's font only when asked; the keys use the window's font.
   setAttribute(Qt::WA_WindowPropagation);
   // A click on the edit's button that closes the popup must not open it again at once.
@@ -62,7 +65,7 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
   setObjectName(QStringLiteral("Calculator"));
 
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(3, 3, 3, 3);
+  grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(2);
 
   display_ = new QLabel(this);
@@ -82,16 +85,16 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
   for (const KeyButton& k : kKeyButtons) {
     const QString caption =
         k.caption ? QString::fromUtf8(k.caption) : QString::fromStdString(Utf8(seps_.decimal));
-    QPushButton* button = Button(*this, k.name, caption);
+    QToolButton* button = Button(*this, k.name, caption);
     const CalcKey key = k.key;
-    connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
+    connect(button, &QToolButton::clicked, this, [this, key] { Press(key); });
     grid->addWidget(button, k.row + 1, k.column);
   }
-  QPushButton* cancel = Button(*this, "Cancel", QStringLiteral("Annuler"));
-  connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+  QToolButton* cancel = Button(*this, "Cancel", QStringLiteral("Annuler"));
+  connect(cancel, &QToolButton::clicked, this, [this] { Cancel(); });
   grid->addWidget(cancel, 6, 0, 1, 2);
-  QPushButton* accept = Button(*this, "Accept", QStringLiteral("OK"));
-  connect(accept, &QPushButton::clicked, this, [this] { Accept(); });
+  QToolButton* accept = Button(*this, "Accept", QStringLiteral("OK"));
+  connect(accept, &QToolButton::clicked, this, [this] { Accept(); });
   grid->addWidget(accept, 6, 2, 1, 2);
 
   Refresh();
@@ -150,7 +153,7 @@ void CalculatorPopup::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
-  QWidget::keyPressEvent(event);
+  QFrame::keyPressEvent(event);
 }
 
 void CalculatorPopup::Press(CalcKey key) {

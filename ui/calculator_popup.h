@@ -5,15 +5,15 @@
 // Delete for Clear, F9 for the sign, Backspace, Enter to accept, Escape to cancel.
 #pragma once
 
+#include <QFrame>
 #include <QLabel>
-#include <QWidget>
 #include <functional>
 
 #include "core/calculator.h"
 
 namespace kolvane {
 
-class CalculatorPopup : public QWidget {
+class CalculatorPopup : public QFrame {
  public:
   // The separators are the program's; they must outlive the popup.
   CalculatorPopup(const Separators& seps, QWidget* parent);

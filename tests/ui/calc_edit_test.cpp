@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui_fixture.h"
@@ -38,7 +38,7 @@ class CalcEditTest : public ::testing::Test {
   std::string Display() const { return Popup().DisplayText().toStdString(); }
 
   void ClickKey(const char* name) {
-    auto* key = Popup().findChild<QPushButton*>(QString::fromLatin1(name));
+    auto* key = Popup().findChild<QToolButton*>(QString::fromLatin1(name));
     ASSERT_NE(key, nullptr) << name;
     key->click();
   }
@@ -176,7 +176,7 @@ TEST_F(CalcEditTest, MouseKeysAndThePercentage) {
   for (const char* key : {"KeyClear", "Key1", "KeyDecimal", "Key5", "KeySign", "KeyBackspace"})
     ClickKey(key);
   EXPECT_EQ(Display(), "-1,");
-  EXPECT_EQ(Popup().findChild<QPushButton*>("KeyDecimal")->text(), ",");
+  EXPECT_EQ(Popup().findChild<QToolButton*>("KeyDecimal")->text(), ",");
 }
 
 TEST_F(CalcEditTest, DivisionByZeroShowsAnErrorAndChangesNothing) {
