@@ -4,6 +4,7 @@
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh bench   install what is missing, build, run the benchmarks
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")"
 
 action=${1:-run}
@@ -15,7 +16,7 @@ esac
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libfontconfig-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer
   fonts-dejavu-core fonts-liberation fonts-urw-base35
@@ -38,10 +39,12 @@ cmake --build "$build" -j"$(nproc)"
 
 case "$action" in
   run)
-    if [ -x "$build/bin/kolvane" ]; then
-      exec "$build/bin/kolvane"
-    fi
-    echo "Kolvane's core is built; its window comes in a later version."
+    # Started from the caller's folder: the program finds its pictures and settings file
+    # beside itself, wherever it is started from.
+    program=$(pwd)/$build/bin/kolvane
+    [[ $build = /* ]] && program=$build/bin/kolvane
+    cd "$caller"
+    exec "$program"
     ;;
   test)
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -18,8 +18,10 @@ void LineEditField::SetText(const std::string& text) {
 std::string LabelField::Text() const { return label_.text().toStdString(); }
 
 void LabelField::SetText(const std::string& text) {
-  label_.setText(QString::fromStdString(text));
-  if (auto_size_) label_.adjustSize();
+  if (auto_size_)
+    auto_size_->SetCaption(QString::fromStdString(text));
+  else
+    label_.setText(QString::fromStdString(text));
 }
 
 bool CheckBoxField::Checked() const { return box_.isChecked(); }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "core/fields.h"
+#include "ui/auto_size_label.h"
 
 namespace kolvane {
 
@@ -28,13 +29,14 @@ class LineEditField : public TextField {
 // A label's or panel's caption; a label that sizes to its text is resized with it.
 class LabelField : public TextField {
  public:
-  LabelField(QLabel& label, bool auto_size) : label_(label), auto_size_(auto_size) {}
+  explicit LabelField(QLabel& label) : label_(label) {}
+  explicit LabelField(AutoSizeLabel& label) : label_(label), auto_size_(&label) {}
   std::string Text() const override;
   void SetText(const std::string& text) override;
 
  private:
   QLabel& label_;
-  bool auto_size_;
+  AutoSizeLabel* auto_size_ = nullptr;
 };
 
 // A check box's state. Setting the state it already has raises nothing.

@@ -42,6 +42,9 @@ int Decode(const QByteArray* data, QImage* out) {
   jpeg_read_header(&info, TRUE);
   // QImage::Format_RGB32 is B, G, R, 0xFF in memory on little-endian machines.
   info.out_color_space = JCS_EXT_BGRX;
+  // The pictures are small and shown stretched: the fast transform is good enough and
+  // keeps decoding off the start-up time.
+  info.dct_method = JDCT_IFAST;
   jpeg_start_decompress(&info);
   *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                 QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 #include "settings/settings_state.h"
 #include "ui/application_title.h"
 #include "ui/error_box.h"
+#include "ui/font_warm_up.h"
 #include "ui/handler_guard.h"
 #include "ui/locale_separators.h"
 #include "ui/picture_files.h"
@@ -46,6 +47,7 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
 }
 
 int RunKolvane(int& argc, char** argv) {
+  FontWarmUp fonts;
   QApplication app(argc, argv);
   // QApplication switched the C library to the user's locale; the number rules are the
   // program's own, so C's number formatting stays neutral.
@@ -53,7 +55,12 @@ int RunKolvane(int& argc, char** argv) {
   QApplication::setApplicationName(
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/mainicon.png")));
-  return StartKolvane({SettingsPath(), DefaultPictureFolders()});
+  // Qt's font database is built on the warm-up thread while the window's first controls
+  // are created.
+  fonts.ApplicationReady();
+  int code = StartKolvane({SettingsPath(), DefaultPictureFolders()});
+  fonts.Finish();
+  return code;
 }
 
 }  // namespace kolvane

@@ -75,8 +75,11 @@ class TForm1 : public QWidget {
 
  private:
   struct Registration {
-    explicit Registration(TForm1* form) { Form1 = form; }
-    ~Registration() { Form1 = nullptr; }
+    explicit Registration(TForm1* form) : form(form) { Form1 = form; }
+    ~Registration() {
+      if (Form1 == form) Form1 = nullptr;
+    }
+    TForm1* form;
   };
 
   void Wire();

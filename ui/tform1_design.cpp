@@ -59,14 +59,15 @@ QToolButton* SpeedButton(QWidget& form, const char* name, QRect place) {
   return button;
 }
 
-// A label that sizes to its text, drawn over the background.
-QLabel* Label(QWidget& form, const char* name, QPoint place, const QString& caption,
-              const QColor& colour, const QFont& font) {
-  auto* label = Create<QLabel>(form, name, QRect(place, QSize(0, 0)));
+// A label that sizes to its text, drawn over the background. Until it is first painted it
+// reaches to the window's right edge.
+AutoSizeLabel* Label(QWidget& form, const char* name, QPoint place, const QString& caption,
+                     const QColor& colour, const QFont& font) {
+  QRect provisional(place, QSize(kClientWidth - place.x(), font.pixelSize() + 6));
+  auto* label = Create<AutoSizeLabel>(form, name, provisional);
   label->setFont(font);
   SetTextColour(*label, colour);
-  label->setText(caption);
-  label->adjustSize();
+  label->SetCaption(caption);
   return label;
 }
 

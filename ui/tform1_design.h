@@ -11,6 +11,7 @@
 #include <array>
 
 #include "core/number_text.h"
+#include "ui/auto_size_label.h"
 #include "ui/calc_edit.h"
 #include "ui/click_label.h"
 #include "ui/clock_display.h"
@@ -24,14 +25,14 @@ struct TForm1Design {
   ClickLabel* Image;  // the background picture
   QToolButton* SpeedButton1;
   std::array<ClickLabel*, 12> Flags;  // Image1 .. Image12
-  QLabel* Label1;
-  QLabel* GroupBox2;  // a label, despite its name
+  AutoSizeLabel* Label1;
+  AutoSizeLabel* GroupBox2;  // a label, despite its name
   QToolButton* SpeedButton2;
   QToolButton* SpeedButton3;
-  QLabel* Label3;
+  AutoSizeLabel* Label3;
   ClickLabel* Label4;
   ClickLabel* Label5;
-  QLabel* Label2;
+  AutoSizeLabel* Label2;
   QToolButton* SpeedButton4;
   QToolButton* SpeedButton5;
   QLabel* Label6;

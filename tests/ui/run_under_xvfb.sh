@@ -9,16 +9,10 @@
 set -euo pipefail
 case_name=$1 program=$2 assets=$3
 
-work=$(mktemp -d)
-xvfb_pid= app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/xvfb.sh"
 
 mkdir -p "$work/bin" "$work/elsewhere" "$work/home"
+chmod 700 "$work/home"
 cp "$program" "$work/bin/kolvane"
 cp "$assets"/*.jpg "$assets"/*.bmp "$work/bin/"
 case "$case_name" in
@@ -28,12 +22,7 @@ case "$case_name" in
   *) echo "unknown case $case_name" >&2; exit 2 ;;
 esac
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 
 (cd "$work/elsewhere" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
   exec "$work/bin/kolvane") &
@@ -44,20 +33,20 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | hea
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "mapped window $window at $X,$Y, $WIDTH x $HEIGHT"
 
+# Sets `code` to the program's exit code once it has ended.
 wait_for_exit() {
-  local code=0
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not end" >&2; exit 1; fi
+  code=0
   wait "$app_pid" || code=$?
   app_pid=
-  echo "$code"
 }
 
 if [ "$case_name" = starts ]; then
   [ "$WIDTH" = 336 ] && [ "$HEIGHT" = 323 ] || { echo "unexpected size" >&2; exit 1; }
   # The close button, BitBtn1, at 165, -1, 17 x 17.
   xdotool mousemove --window "$window" 173 7 click 1
-  code=$(wait_for_exit)
+  wait_for_exit
   [ "$code" = 0 ] || { echo "exit code $code, expected 0" >&2; exit 1; }
   [ -s "$work/bin/kolvane.ini" ] || { echo "no settings file beside the executable" >&2; exit 1; }
   [ ! -e "$work/elsewhere/kolvane.ini" ] || { echo "settings written to the current folder" >&2; exit 1; }
@@ -66,7 +55,7 @@ else
   [ "$WIDTH" != 336 ] || { echo "the main window was shown" >&2; exit 1; }
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key --clearmodifiers Return
-  code=$(wait_for_exit)
+  wait_for_exit
   [ "$code" = 1 ] || { echo "exit code $code, expected 1" >&2; exit 1; }
   [ ! -e "$work/bin/kolvane.ini" ] || { echo "settings written after a failed start" >&2; exit 1; }
 fi

@@ -38,9 +38,17 @@ TEST_F(TForm1Test, AFlagResetsTheFieldsAndChangesTheCaptions) {
   EXPECT_TRUE(state_.Euro);
   Type("Edit1", "1");
   EXPECT_EQ(Text("Edit2"), "166,39");
-  // The currency label sizes to its longer caption.
+}
+
+TEST_F(TForm1Test, TheCaptionLabelsSizeToTheirTextOnceShown) {
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  QTest::qWait(20);
+  for (const char* label : {"Label1", "GroupBox2", "Label3", "Label2"})
+    EXPECT_EQ(Control(label).size(), Control(label).sizeHint()) << label;
   Click("Image11");
-  EXPECT_EQ(Label("GroupBox2").width(), Label("GroupBox2").sizeHint().width());
+  EXPECT_EQ(Control("GroupBox2").size(), Control("GroupBox2").sizeHint());
+  EXPECT_EQ(Control("GroupBox2").pos(), QPoint(130, 180));
 }
 
 TEST_F(TForm1Test, ChangerSwapsTheLabelsAndTheDirection) {
@@ -119,9 +127,9 @@ TEST_F(TForm1Test, DeleteSetsTheAmountToZeroFirst) {
   ASSERT_EQ(Text("Edit2"), "78,71");
   Edit("Edit1").setCursorPosition(0);
   QTest::keyClick(&Control("Edit1"), Qt::Key_Delete);
-  // "0" converts nothing, and the edit's own Delete then runs at the end of "0".
+  // The edit's own Delete then runs at the end of "0", and the amount 0 shows 0.
   EXPECT_EQ(Text("Edit1"), "0");
-  EXPECT_EQ(Text("Edit2"), "78,71");
+  EXPECT_EQ(Text("Edit2"), "0");
 }
 
 TEST_F(TForm1Test, TheCalculatorButtonsCopyBetweenTheFields) {
