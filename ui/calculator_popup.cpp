@@ -112,7 +112,6 @@ void CalculatorPopup::Open(Extended value, QPoint top_left) {
   }
   move(at);
   show();
-  activateWindow();
 }
 
 void CalculatorPopup::Accept() {
