@@ -66,6 +66,9 @@ TEST_F(CalcEditTest, TheTextIsTheValueWithAtMostTwoDecimals) {
   // Without the focus it paints the value grouped.
   EXPECT_EQ(Painted(), "1\u202F234\u202F567,89");
   EXPECT_FALSE(edit_->grab().isNull());
+  // A value too large for two decimals keeps its general format.
+  edit_->SetValue(1.5e20L);
+  EXPECT_EQ(Text(), "1,5E20");
 }
 
 TEST_F(CalcEditTest, ASetTextTakesTheValueOfAGroupedResult) {
