@@ -1,6 +1,7 @@
-// Start-up of Kolvane against a bare Qt window, on an X server: the time from exec to the
-// program's first window mapped, and the resident memory (VmRSS) two seconds later. The two
-// programs run in turns, and each figure is the median of the rounds.
+// Start-up of Kolvane against a bare Qt window (and the same with one line edit), on an X
+// server: the time from exec to the program's first window mapped, and the resident memory
+// (VmRSS) two seconds later. The programs run in turns; each figure is the median of the
+// rounds.
 //   startup_bench [rounds]   (uses $DISPLAY, or starts an Xvfb of its own when it is unset)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -84,14 +85,15 @@ struct Run {
 
 // Runs `program` from the folder `cwd`, until its first window is mapped and two seconds
 // more; then ends it.
-bool Measure(Display* x, const std::string& program, const std::string& cwd, Run& run) {
+bool Measure(Display* x, const std::string& program, const char* argument, const std::string& cwd,
+             Run& run) {
   XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
   XSync(x, True);
   Clock::time_point start = Clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(cwd.c_str()) != 0) _exit(127);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   bool mapped = false;
@@ -148,21 +150,29 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string folder = Folder();
-  const std::string programs[2] = {folder + "/bare_window", folder + "/kolvane"};
-  std::vector<Run> runs[2];
+  struct Program {
+    const char* label;
+    std::string path;
+    const char* argument;  // or nullptr
+  };
+  const Program programs[] = {{"bare window", folder + "/bare_window", nullptr},
+                              {"bare + edit", folder + "/bare_window", "--edit"},
+                              {"kolvane", folder + "/kolvane", nullptr}};
+  constexpr int kPrograms = 3;
+  std::vector<Run> runs[kPrograms];
   // Started from /tmp: the pictures must be found beside the executable.
   for (int round = 0; round < rounds + 1; ++round)
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < kPrograms; ++p) {
       Run run{};
-      if (!Measure(x, programs[p], "/tmp", run)) {
-        std::fprintf(stderr, "%s mapped no window\n", programs[p].c_str());
+      if (!Measure(x, programs[p].path, programs[p].argument, "/tmp", run)) {
+        std::fprintf(stderr, "%s mapped no window\n", programs[p].label);
         return 1;
       }
       if (round > 0) runs[p].push_back(run);  // the first round only warms the disk cache
     }
-  double ms[2];
-  double mb[2];
-  for (int p = 0; p < 2; ++p) {
+  double ms[kPrograms];
+  double mb[kPrograms];
+  for (int p = 0; p < kPrograms; ++p) {
     std::vector<double> times;
     std::vector<long> rss;
     for (const Run& run : runs[p]) times.push_back(run.ms), rss.push_back(run.rss_kb);
@@ -170,9 +180,12 @@ int main(int argc, char** argv) {
     mb[p] = Median(rss) / 1024.0;
   }
   std::printf("start-up to the window mapped, median of %d runs each:\n", rounds);
-  std::printf("  %-12s %8.1f ms  %6.1f MB resident after 2 s\n", "bare window", ms[0], mb[0]);
-  std::printf("  %-12s %8.1f ms  %6.1f MB resident after 2 s\n", "kolvane", ms[1], mb[1]);
-  std::printf("  ratio        %8.2fx     %6.2fx\n", ms[1] / ms[0], mb[1] / mb[0]);
+  for (int p = 0; p < kPrograms; ++p)
+    std::printf("  %-12s %8.1f ms  %6.1f MB resident after 2 s\n", programs[p].label, ms[p], mb[p]);
+  std::printf("  kolvane / bare window   %5.2fx time  %5.2fx memory\n", ms[2] / ms[0],
+              mb[2] / mb[0]);
+  std::printf("  kolvane / bare + edit   %5.2fx time  %5.2fx memory\n", ms[2] / ms[1],
+              mb[2] / mb[1]);
   XCloseDisplay(x);
   if (xvfb > 0) {
     kill(xvfb, SIGTERM);
