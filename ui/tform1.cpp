@@ -19,7 +19,7 @@ TForm1::TForm1(SettingsState& state, const Separators& seps, TForm1Files files)
       state_(state),
       seps_(seps),
       files_(std::move(files)),
-      d_(BuildTForm1Design(*this)),
+      d_(BuildTForm1Design(*this, seps)),
       edit1_(*d_.Edit1),
       edit2_(*d_.Edit2),
       calc_edit_(*d_.RxCalcEdit),
