@@ -15,6 +15,7 @@
 #include "ui/locale_separators.h"
 #include "ui/picture_files.h"
 #include "ui/tform1.h"
+#include "ui/tform2.h"
 
 namespace kolvane {
 
@@ -30,6 +31,7 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
                                       TForm1Files{files.settings_path, files.picture_folders});
       RethrowHandlerFailure();
     }
+    auto dialog = std::make_unique<TForm2>(state, seps, form.get());
     // Qt has no taskbar window apart from the main window: its title is the taskbar's text.
     form->setWindowTitle(QApplication::applicationName());
     // The session's end: consent (nothing cancels it), save quietly, and end cleanly.

@@ -10,6 +10,7 @@
 #include "ui/handler_guard.h"
 #include "ui/links.h"
 #include "ui/stay_on_top.h"
+#include "ui/tform2.h"
 
 namespace kolvane {
 
@@ -20,7 +21,7 @@ TForm1::TForm1(SettingsState& state, const Separators& seps, TForm1Files files)
       state_(state),
       seps_(seps),
       files_(std::move(files)),
-      d_(BuildTForm1Design(*this)),
+      d_(BuildTForm1Design(*this, seps)),
       edit1_(*d_.Edit1),
       edit2_(*d_.Edit2),
       calc_edit_(*d_.RxCalcEdit),
@@ -79,6 +80,7 @@ bool TForm1::event(QEvent* event) {
   // The activation event runs once a run, when the window first takes the focus.
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
+    ++activations_;
     RunHandler([this] { FormActivate(); });
   }
   return QWidget::event(event);
@@ -207,7 +209,10 @@ void TForm1::ApplicationEnding() noexcept {
   }
 }
 
-// The configuration dialog comes with its own window.
-void TForm1::BitBtn3Click() {}
+// Application-modal without a nested event loop: the dialog's handlers then run as
+// outermost handlers, each failure reported at once, as in the main loop.
+void TForm1::BitBtn3Click() {
+  if (Form2) Form2->show();
+}
 
 }  // namespace kolvane

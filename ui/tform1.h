@@ -6,6 +6,9 @@
 //   LineEditField -> Edit2's text.
 //   The settings: the settings file -> ReadSettings -> SettingsState and four controls
 //   (LoadSettings), and back on close (SaveSettings -> WriteSettings).
+//   The calculator edit: CalculatorPopup (Calculator) -> CalcEdit's value -> its text ->
+//   SpeedButton2Click -> Edit1; Edit2's text -> SpeedButton3Click -> CalcEditField
+//   (CalcEditValue) -> CalcEdit's value.
 // Every control's signal reaches its handler through RunHandler (handler_guard.h), so a
 // failure is shown by the error box and never crosses Qt.
 #pragma once
@@ -87,6 +90,8 @@ class TForm1 : public QWidget {
   WindowShaper& shaper() { return shaper_; }
   const ShapeAnimation& animation() const { return animation_; }
   TrayIcon& tray() { return tray_; }
+  // How many times FormActivate has run: once a run.
+  int activations() const { return activations_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -113,7 +118,7 @@ class TForm1 : public QWidget {
   TForm1Design d_;
   LineEditField edit1_;
   LineEditField edit2_;
-  LineEditField calc_edit_;
+  CalcEditField calc_edit_;
   LabelField group_box2_;
   LabelField panel1_;
   CheckBoxField check_box1_;
@@ -127,6 +132,7 @@ class TForm1 : public QWidget {
   TrayIcon tray_{*this};
   bool shown_ = false;
   bool activated_ = false;
+  int activations_ = 0;
 };
 
 }  // namespace kolvane

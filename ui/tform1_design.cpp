@@ -99,7 +99,7 @@ constexpr QPoint kFlagPlaces[12] = {
 
 }  // namespace
 
-TForm1Design BuildTForm1Design(QWidget& form) {
+TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   form.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinimizeButtonHint);
   form.setWindowTitle(QString::fromUtf8(kDesignCaption));
@@ -159,7 +159,10 @@ TForm1Design BuildTForm1Design(QWidget& form) {
   d.Edit2 = Create<QLineEdit>(form, "Edit2", QRect(16, 176, 113, 21));
   d.Edit2->setText(QStringLiteral("0"));
   d.Edit2->setReadOnly(true);
-  d.RxCalcEdit = Create<QLineEdit>(form, "RxCalcEdit", QRect(112, 24, 121, 21));
+  d.RxCalcEdit = new CalcEdit(seps, &form);
+  d.RxCalcEdit->setObjectName(QStringLiteral("RxCalcEdit"));
+  d.RxCalcEdit->setGeometry(112, 24, 121, 21);
+  d.RxCalcEdit->setFixedHeight(21);
   d.CheckBox2 = CheckBox(form, "CheckBox2", QRect(120, 208, 13, 17));
   d.Panel1 = Create<QLabel>(form, "Panel1", QRect(24, 96, 97, 17));
   d.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -167,9 +170,8 @@ TForm1Design BuildTForm1Design(QWidget& form) {
   SetBackground(*d.Panel1, palette.color(QPalette::Button));
   d.BitBtn1 = BitBtn(form, "BitBtn1", QRect(165, -1, 17, 17));
   d.BitBtn2 = BitBtn(form, "BitBtn2", QRect(150, -1, 17, 17));
-  d.RxClock1 = Create<QLabel>(form, "RxClock1", QRect(39, 208, 57, 17));
+  d.RxClock1 = Create<ClockDisplay>(form, "RxClock1", QRect(39, 208, 57, 17));
   d.RxClock1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  d.RxClock1->setAlignment(Qt::AlignCenter);
   SetBackground(*d.RxClock1, lime);
   d.BitBtn3 = BitBtn(form, "BitBtn3", QRect(56, 240, 25, 25));
   d.BitBtn3->setText(QStringLiteral(" "));

@@ -10,8 +10,11 @@
 #include <QWidget>
 #include <array>
 
+#include "core/number_text.h"
 #include "ui/auto_size_label.h"
+#include "ui/calc_edit.h"
 #include "ui/click_label.h"
+#include "ui/clock_display.h"
 #include "ui/number_edit.h"
 
 namespace kolvane {
@@ -35,12 +38,12 @@ struct TForm1Design {
   QLabel* Label6;
   NumberEdit* Edit1;
   QLineEdit* Edit2;
-  QLineEdit* RxCalcEdit;  // stands in for the calculator edit until it is built
+  CalcEdit* RxCalcEdit;
   QCheckBox* CheckBox2;
   QLabel* Panel1;
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
-  QLabel* RxClock1;  // stands in for the clock until it is built
+  ClockDisplay* RxClock1;
   QPushButton* BitBtn3;
   QCheckBox* CheckBox1;
 };
@@ -51,7 +54,8 @@ inline constexpr int kClientHeight = 323;
 inline constexpr char kDesignCaption[] = "Kolvane - v4.00b";
 
 // Sets up `form` (size, colour, default font, frameless style) and creates every control
-// on it. The flags get their rows' hints as tooltips; no picture is loaded yet.
-TForm1Design BuildTForm1Design(QWidget& form);
+// on it. The flags get their rows' hints as tooltips; no picture is loaded yet. The
+// calculator edit reads and writes numbers with `seps`, which must outlive the window.
+TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps);
 
 }  // namespace kolvane

@@ -1,8 +1,11 @@
 // Start-up: a failure while the window is built is shown and ends it with 1.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include "ui/startup.h"
+#include "ui/tform2.h"
 #include "ui_fixture.h"
 
 namespace kolvane::testing {
@@ -60,6 +63,28 @@ TEST_F(StartupTest, ACorruptJpegEndsIt) {
   ASSERT_EQ(ErrorBoxRecord::Texts().size(), 1u);
   EXPECT_EQ(ErrorBoxRecord::Texts()[0].rfind("Erreur JPEG #", 0), 0u);
   EXPECT_EQ(ErrorBoxRecord::Texts()[0].back(), '.');
+}
+
+TEST_F(StartupTest, TheDialogIsBuiltHiddenAfterTheWindowAndBitBtn3OpensIt) {
+  bool built = false, hidden = false, owned = false, opened = false;
+  QTimer::singleShot(0, [&] {
+    built = Form2 && Form1;
+    if (!built) return QApplication::quit();
+    hidden = !Form2->isVisible();
+    owned = Form2->parentWidget() == Form1;
+    Form1->BitBtn3Click();
+    opened = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
+    Form2->reject();
+    Form1->close();  // the last window: the loop ends
+  });
+  EXPECT_EQ(StartKolvane({bin_.filePath("kolvane.ini").toStdString(), {bin_.path(), QString()}}),
+            0);
+  EXPECT_TRUE(built);
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(owned);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(Form2, nullptr);
+  EXPECT_TRUE(ErrorBoxRecord::Texts().empty());
 }
 
 }  // namespace

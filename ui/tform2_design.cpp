@@ -1,0 +1,70 @@
+#include "ui/tform2_design.h"
+
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QStyle>
+
+namespace kolvane {
+namespace {
+
+template <class Control>
+Control* Create(QDialog& dialog, const char* name, QRect place) {
+  auto* control = new Control(&dialog);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place);
+  return control;
+}
+
+QCheckBox* CheckBox(QDialog& dialog, const char* name, QRect place, const QString& caption) {
+  auto* box = Create<QCheckBox>(dialog, name, place);
+  box->setText(caption);
+  return box;
+}
+
+// The toolkit's own OK caption, as its standard dialog buttons show it (translated with Qt).
+QString StandardOkText() {
+  QDialogButtonBox box(QDialogButtonBox::Ok);
+  return box.button(QDialogButtonBox::Ok)->text();
+}
+
+}  // namespace
+
+TForm2Design BuildTForm2Design(QDialog& dialog) {
+  // A title bar with the caption alone: no close, minimize, maximize or help button. The
+  // window manager decides whether it honours the hints.
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  dialog.setWindowTitle(QStringLiteral("Configuration"));
+  dialog.setFixedSize(kDialogWidth, kDialogHeight);
+  // Placed where it was designed; a moved dialog is not centred over its parent by Qt.
+  dialog.move(kDialogLeft, kDialogTop);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  // The design's face is a Windows font; Liberation Sans is its nearest free look-alike.
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+  font.setPixelSize(11);
+  dialog.setFont(font);
+
+  TForm2Design d{};
+  d.Label1 = Create<QLabel>(dialog, "Label1", QRect(16, 80, 206, 13));
+  d.Label1->setText(QStringLiteral("Valeur TVA dans votre ancienne monnaie : "));
+  d.Ouvertur =
+      CheckBox(dialog, "Ouvertur", QRect(16, 8, 137, 17), QStringLiteral("Désactiver l'ouverture"));
+  d.Fermetur = CheckBox(dialog, "Fermetur", QRect(16, 32, 137, 17),
+                        QStringLiteral("Désactiver la fermeture"));
+  d.Point = CheckBox(dialog, "Point", QRect(16, 56, 225, 17),
+                     QStringLiteral("Si votre touche point est égale à la virgule"));
+  d.BitBtn1 = Create<QPushButton>(dialog, "BitBtn1", QRect(232, 16, 75, 25));
+  d.BitBtn1->setText(StandardOkText());
+  d.BitBtn1->setIcon(dialog.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, d.BitBtn1));
+  d.BitBtn1->setDefault(true);
+  d.Edit1 = Create<NumberEdit>(dialog, "Edit1", QRect(232, 80, 65, 21));
+  d.Edit1->setText(QStringLiteral("0"));
+
+  QWidget::setTabOrder(d.Ouvertur, d.Fermetur);
+  QWidget::setTabOrder(d.Fermetur, d.Point);
+  QWidget::setTabOrder(d.Point, d.BitBtn1);
+  QWidget::setTabOrder(d.BitBtn1, d.Edit1);
+  return d;
+}
+
+}  // namespace kolvane
