@@ -36,18 +36,8 @@ class FakeTrayHost : public TrayHost {
   FakeTray& tray_;
 };
 
-QtMessageHandler loud_handler = nullptr;
-
-void QuietMasks(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support setting window masks"))) return;
-  if (loud_handler) loud_handler(type, context, message);
-}
-
 class TrayTest : public WindowTest {
  protected:
-  static void SetUpTestSuite() { loud_handler = qInstallMessageHandler(QuietMasks); }
-  static void TearDownTestSuite() { qInstallMessageHandler(loud_handler); }
-
   void SetUp() override {
     WindowTest::SetUp();
     previous_maker_ = SetTrayHostMaker([this] { return std::make_unique<FakeTrayHost>(fake_); });

@@ -57,18 +57,8 @@ TEST(EllipseShapeTest, TheEllipseAndTheEmptyShape) {
   EXPECT_TRUE(none.intersected(QRect(QPoint(0, 0), kDesigned)).isEmpty());
 }
 
-// The offscreen platform keeps the mask on the widget but warns on every one.
-QtMessageHandler loud_handler = nullptr;
-
-void QuietMasks(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support setting window masks"))) return;
-  if (loud_handler) loud_handler(type, context, message);
-}
-
 class WindowShapeTest : public WindowTest {
  protected:
-  static void SetUpTestSuite() { loud_handler = qInstallMessageHandler(QuietMasks); }
-  static void TearDownTestSuite() { qInstallMessageHandler(loud_handler); }
   void BuildWith(bool ouverture, bool fermeture, bool on_top = true) {
     StoredSettings stored;
     stored.ouverture = ouverture;
