@@ -96,7 +96,11 @@ TrayIcon::~TrayIcon() {
   window_.removeEventFilter(this);
   host_->on_left_release = nullptr;
   host_->on_right_release = nullptr;
-  if (visible_) host_->Hide();
+  try {
+    if (visible_) host_->Hide();
+  } catch (...) {
+    // The icon goes with the process anyway.
+  }
 }
 
 void TrayIcon::SetVisible(bool visible) {

@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QWindow>
 
 namespace kolvane {
 namespace {
@@ -37,6 +38,8 @@ QRegion EllipseShape(QSize size) {
 void WindowShaper::Apply(QSize size) {
   QRegion shape = EllipseShape(size);
   window_.setMask(shape);
+  // QWidget skips a mask equal to its last one, yet a native window made anew has lost it.
+  if (QWindow* native = window_.windowHandle()) native->setMask(shape);
   SendToWindowSystem();
   if (on_apply) on_apply(shape);
 }
