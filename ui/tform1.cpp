@@ -99,7 +99,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // Where the system gives a new window no focus, the activation waits for a click, and
     // an invisible window cannot be clicked: it is shown whole until then.
     QTimer::singleShot(kActivationWaitMs, this, [this] {
-      if (!activated_) shaper_.ApplyFull();
+      if (!activated_) RunHandler([this] { shaper_.ApplyFull(); });
     });
   }
   QWidget::showEvent(event);
@@ -118,7 +118,7 @@ void TForm1::FormActivate() {
     return;
   }
   // The last circle is narrower than the window: the full ellipse follows it.
-  animation_.Play(OpeningSizes(size()), [this] { shaper_.ApplyFull(); });
+  animation_.Play(OpeningSizes(size()), [this] { RunHandler([this] { shaper_.ApplyFull(); }); });
 }
 
 void TForm1::ImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
