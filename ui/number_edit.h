@@ -17,6 +17,11 @@ class NumberEdit : public QLineEdit {
   // U'\0' to drop it.
   std::function<char32_t(char32_t typed)> on_key_press;
 
+  // Sets both hooks to handlers run through the handler boundary: a failing key-press
+  // handler drops the character, a failing key-down handler keeps the key from the edit.
+  void SetEntryHandlers(std::function<char32_t(char32_t typed)> press,
+                        std::function<void(int& key)> down);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };

@@ -17,7 +17,7 @@ namespace kolvane {
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(SettingsState& state, const Separators& seps, TForm1Files files)
-    : registration_(this),
+    : registration_(Form1, this),
       state_(state),
       seps_(seps),
       files_(std::move(files)),
@@ -51,14 +51,8 @@ void TForm1::Wire() {
   for (int i = 0; i < 12; ++i) d_.Flags[i]->on_click = on([this, i] { ImageClick(i + 1); });
   connect(d_.SpeedButton1, &QToolButton::clicked, this, on([this] { SpeedButton1Click(); }));
   connect(d_.Edit1, &QLineEdit::textChanged, this, on([this] { Edit1Change(); }));
-  d_.Edit1->on_key_press = [this](char32_t key) {
-    char32_t kept = U'\0';
-    RunHandler([&] { kept = Edit1KeyPress(key); });
-    return kept;
-  };
-  d_.Edit1->on_key_down = [this](int& key) {
-    if (!RunHandler([&] { Edit1KeyDown(key); })) key = 0;
-  };
+  d_.Edit1->SetEntryHandlers([this](char32_t key) { return Edit1KeyPress(key); },
+                             [this](int& key) { Edit1KeyDown(key); });
   connect(d_.CheckBox1, &QCheckBox::toggled, this, on([this] { CheckBox1Click(); }));
   connect(d_.CheckBox2, &QCheckBox::toggled, this, on([this] { CheckBox2Click(); }));
   connect(d_.SpeedButton5, &QToolButton::clicked, this, on([this] { SpeedButton5Click(); }));

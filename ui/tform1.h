@@ -20,6 +20,7 @@
 #include "core/conversion.h"
 #include "settings/settings_state.h"
 #include "ui/field_adapters.h"
+#include "ui/form_registration.h"
 #include "ui/shape_animation.h"
 #include "ui/tform1_design.h"
 #include "ui/tray_icon.h"
@@ -100,18 +101,10 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct Registration {
-    explicit Registration(TForm1* form) : form(form) { Form1 = form; }
-    ~Registration() {
-      if (Form1 == form) Form1 = nullptr;
-    }
-    TForm1* form;
-  };
-
   void Wire();
   void LoadPictures();
 
-  Registration registration_;  // first, so Form1 is set before anything else runs
+  FormRegistration<TForm1> registration_;  // first, so Form1 is set before anything else runs
   SettingsState& state_;
   const Separators& seps_;
   TForm1Files files_;

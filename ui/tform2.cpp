@@ -12,7 +12,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2(SettingsState& state, const Separators& seps, QWidget* parent)
     : QDialog(parent),
-      registration_(this),
+      registration_(Form2, this),
       state_(state),
       seps_(seps),
       d_(BuildTForm2Design(*this)),
@@ -32,14 +32,8 @@ void TForm2::Wire() {
   connect(d_.Fermetur, &QCheckBox::toggled, this, on([this] { FermeturClick(); }));
   connect(d_.Point, &QCheckBox::toggled, this, on([this] { PointClick(); }));
   connect(d_.BitBtn1, &QPushButton::clicked, this, on([this] { BitBtn1Click(); }));
-  d_.Edit1->on_key_press = [this](char32_t key) {
-    char32_t kept = U'\0';
-    RunHandler([&] { kept = Edit1KeyPress(key); });
-    return kept;
-  };
-  d_.Edit1->on_key_down = [this](int& key) {
-    if (!RunHandler([&] { Edit1KeyDown(key); })) key = 0;
-  };
+  d_.Edit1->SetEntryHandlers([this](char32_t key) { return Edit1KeyPress(key); },
+                             [this](int& key) { Edit1KeyDown(key); });
 }
 
 bool TForm2::event(QEvent* event) {

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "settings/settings_state.h"
 #include "ui/field_adapters.h"
+#include "ui/form_registration.h"
 #include "ui/tform2_design.h"
 
 namespace kolvane {
@@ -49,17 +50,9 @@ class TForm2 : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  struct Registration {
-    explicit Registration(TForm2* dialog) : dialog(dialog) { Form2 = dialog; }
-    ~Registration() {
-      if (Form2 == dialog) Form2 = nullptr;
-    }
-    TForm2* dialog;
-  };
-
   void Wire();
 
-  Registration registration_;  // first, so Form2 is set before anything else runs
+  FormRegistration<TForm2> registration_;  // first, so Form2 is set before anything else runs
   SettingsState& state_;
   const Separators& seps_;
   TForm2Design d_;
