@@ -1,6 +1,10 @@
 // Saves a part of the X screen as a PNG: grab_screen <file> <x> <y> <width> <height>.
 // tools/screenshot.sh uses it under Xvfb, where no screenshot program is installed.
+// What lies outside the window's ellipse is made transparent, as it is on a desktop.
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
@@ -15,7 +19,16 @@ int main(int argc, char** argv) {
   }
   QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
       0, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
-  if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+  QImage shaped(shot.size(), QImage::Format_ARGB32);
+  shaped.fill(Qt::transparent);
+  {
+    QPainter painter(&shaped);
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(0, 0, shot.width(), shot.height()));
+    painter.setClipPath(ellipse);
+    painter.drawPixmap(0, 0, shot);
+  }
+  if (shot.isNull() || !shaped.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "cannot grab or write %s\n", argv[1]);
     return 1;
   }
