@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/currency_table.h"
-#include "test_folder.h"
+#include "tests/settings/test_folder.h"
 
 namespace kolvane {
 namespace {

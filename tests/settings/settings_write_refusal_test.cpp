@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "settings/settings_file.h"
-#include "test_folder.h"
+#include "tests/settings/test_folder.h"
 
 namespace kolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "test_folder.h"
+#include "tests/settings/test_folder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -4,7 +4,7 @@
 #include "ui/application_title.h"
 #include "ui/field_adapters.h"
 #include "ui/handler_guard.h"
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "ui/jpeg_decoder.h"
 #include "ui/picture_files.h"
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ui/startup.h"
 #include "ui/tform2.h"
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

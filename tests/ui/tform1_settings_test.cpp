@@ -1,6 +1,6 @@
 // LoadSettings applies a settings file to the window; SaveSettings writes what it shows.
 #include "settings/settings_file.h"
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

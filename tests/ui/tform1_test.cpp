@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "settings/settings_file.h"
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

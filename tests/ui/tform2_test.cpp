@@ -5,7 +5,7 @@
 
 #include "settings/settings_file.h"
 #include "ui/tform2.h"
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

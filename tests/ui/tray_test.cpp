@@ -8,7 +8,7 @@
 #include "settings/settings_file.h"
 #include "ui/tray_icon.h"
 #include "ui/window_shape.h"
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {
