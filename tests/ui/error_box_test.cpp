@@ -1,10 +1,10 @@
 // The error box's text, its caption's title, and how failures leave handlers.
 #include <QLineEdit>
 
+#include "tests/ui/ui_fixture.h"
 #include "ui/application_title.h"
 #include "ui/field_adapters.h"
 #include "ui/handler_guard.h"
-#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "tests/ui/ui_fixture.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/picture_files.h"
-#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

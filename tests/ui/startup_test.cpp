@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTimer>
 
+#include "tests/ui/ui_fixture.h"
 #include "ui/startup.h"
 #include "ui/tform2.h"
-#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

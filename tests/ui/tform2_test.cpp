@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "settings/settings_file.h"
-#include "ui/tform2.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/tform2.h"
 
 namespace kolvane::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "settings/settings_file.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/tray_icon.h"
 #include "ui/window_shape.h"
-#include "tests/ui/ui_fixture.h"
 
 namespace kolvane::testing {
 namespace {

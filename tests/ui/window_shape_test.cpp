@@ -6,8 +6,8 @@
 #include <QWindow>
 
 #include "settings/settings_file.h"
-#include "ui/window_shape.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/window_shape.h"
 
 namespace kolvane::testing {
 namespace {
