@@ -1,9 +1,11 @@
 #include "ui/picture_files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "ui/jpeg_decoder.h"
@@ -31,11 +33,26 @@ QImage LoadPicture(const QString& name, const QStringList& folders) {
   QString suffix = QFileInfo(name).suffix().toLower();
   if (suffix == "jpg" || suffix == "jpeg") return DecodeJpeg(data);
   if (suffix == "bmp") {
-    QImage image;
-    if (!image.loadFromData(data, "BMP")) throw EInvalidGraphic("Image bitmap incorrecte");
+    QImage image = DecodeBuiltIn(data, "BMP");
+    if (image.isNull()) throw EInvalidGraphic("Image bitmap incorrecte");
     return image;
   }
   throw EInvalidGraphic("Extension de fichier image inconnue (." + suffix.toStdString() + ")");
+}
+
+QImage DecodeBuiltIn(const QByteArray& data, const char* format) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+QImage ReadBuiltIn(const QString& path, const char* format) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QImage();
+  return DecodeBuiltIn(file.readAll(), format);
 }
 
 QPixmap GlyphPixmap(const QImage& glyph) {

@@ -32,6 +32,14 @@ QStringList DefaultPictureFolders();
 // content is not a picture of its kind.
 QImage LoadPicture(const QString& name, const QStringList& folders);
 
+// Decodes `data` as `format` ("BMP", "PNG": the formats built into Qt) with Qt's own
+// handler alone; a null image when it is not a picture of that kind. QImage's loaders
+// would first load every image plugin installed to ask each of them, at start-up.
+QImage DecodeBuiltIn(const QByteArray& data, const char* format);
+
+// The resource or file `path`, read as `format` by DecodeBuiltIn; null when unreadable.
+QImage ReadBuiltIn(const QString& path, const char* format);
+
 // A button glyph as the bitmap buttons draw it: the colour of its bottom-left pixel is
 // transparent.
 QPixmap GlyphPixmap(const QImage& glyph);

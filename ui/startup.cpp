@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QPixmap>
 #include <QSessionManager>
 #include <clocale>
 
@@ -65,7 +66,8 @@ int RunKolvane(int& argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/mainicon.png")));
+  QApplication::setWindowIcon(
+      QIcon(QPixmap::fromImage(ReadBuiltIn(QStringLiteral(":/design/mainicon.png"), "PNG"))));
   // Qt's font database is built on the warm-up thread while the window's first controls
   // are created.
   fonts.ApplicationReady();

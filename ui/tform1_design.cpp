@@ -81,7 +81,7 @@ QPushButton* BitBtn(QWidget& form, const char* name, QRect place) {
 
 // The configuration button's glyph: two states side by side, normal then disabled.
 QIcon TwoStateGlyph(const QString& resource) {
-  QImage both(resource);
+  QImage both = ReadBuiltIn(resource, "BMP");
   QIcon icon;
   if (both.isNull()) return icon;
   int half = both.width() / 2;
