@@ -21,10 +21,18 @@ QCheckBox* CheckBox(QDialog& dialog, const char* name, QRect place, const QStrin
   return box;
 }
 
-// The toolkit's own OK caption, as its standard dialog buttons show it (translated with Qt).
-QString StandardOkText() {
+// The toolkit's own OK button, as its standard dialog buttons show it: the caption
+// (translated with Qt) and the style's icon.
+void SetStandardOk(QPushButton& button) {
   QDialogButtonBox box(QDialogButtonBox::Ok);
-  return box.button(QDialogButtonBox::Ok)->text();
+  QPushButton* standard = box.button(QDialogButtonBox::Ok);
+  button.setText(standard->text());
+  // Where the style gives dialog buttons icons, the box's button has it already: the icon
+  // theme is searched once.
+  QIcon icon = standard->icon();
+  if (icon.isNull())
+    icon = button.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, &button);
+  button.setIcon(icon);
 }
 
 }  // namespace
@@ -54,8 +62,7 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
   d.Point = CheckBox(dialog, "Point", QRect(16, 56, 225, 17),
                      QStringLiteral("Si votre touche point est égale à la virgule"));
   d.BitBtn1 = Create<QPushButton>(dialog, "BitBtn1", QRect(232, 16, 75, 25));
-  d.BitBtn1->setText(StandardOkText());
-  d.BitBtn1->setIcon(dialog.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, d.BitBtn1));
+  SetStandardOk(*d.BitBtn1);
   d.BitBtn1->setDefault(true);
   d.Edit1 = Create<NumberEdit>(dialog, "Edit1", QRect(232, 80, 65, 21));
   d.Edit1->setText(QStringLiteral("0"));
