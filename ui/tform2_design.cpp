@@ -1,8 +1,11 @@
 #include "ui/tform2_design.h"
 
+#include <QCommonStyle>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QStyle>
+
+#include "ui/deferred_icon.h"
 
 namespace kolvane {
 namespace {
@@ -21,18 +24,24 @@ QCheckBox* CheckBox(QDialog& dialog, const char* name, QRect place, const QStrin
   return box;
 }
 
-// The toolkit's own OK button, as its standard dialog buttons show it: the caption
-// (translated with Qt) and the style's icon.
-void SetStandardOk(QPushButton& button) {
-  QDialogButtonBox box(QDialogButtonBox::Ok);
-  QPushButton* standard = box.button(QDialogButtonBox::Ok);
-  button.setText(standard->text());
-  // Where the style gives dialog buttons icons, the box's button has it already: the icon
-  // theme is searched once.
-  QIcon icon = standard->icon();
-  if (icon.isNull())
-    icon = button.style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, &button);
-  button.setIcon(icon);
+// Standard buttons without their icons: the box then needs no icon theme.
+class IconlessButtonsStyle : public QCommonStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QCommonStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+// The toolkit's own OK caption, as its standard dialog buttons show it (translated with
+// Qt); the caption does not depend on the style.
+QString StandardOkText() {
+  IconlessButtonsStyle style;
+  QDialogButtonBox box;
+  box.setStyle(&style);
+  box.setStandardButtons(QDialogButtonBox::Ok);
+  return box.button(QDialogButtonBox::Ok)->text();
 }
 
 }  // namespace
@@ -62,7 +71,9 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
   d.Point = CheckBox(dialog, "Point", QRect(16, 56, 225, 17),
                      QStringLiteral("Si votre touche point est égale à la virgule"));
   d.BitBtn1 = Create<QPushButton>(dialog, "BitBtn1", QRect(232, 16, 75, 25));
-  SetStandardOk(*d.BitBtn1);
+  d.BitBtn1->setText(StandardOkText());
+  // Looked up when the dialog is first shown, not while the program starts.
+  d.BitBtn1->setIcon(DeferredStandardIcon(QStyle::SP_DialogOkButton, *d.BitBtn1));
   d.BitBtn1->setDefault(true);
   d.Edit1 = Create<NumberEdit>(dialog, "Edit1", QRect(232, 80, 65, 21));
   d.Edit1->setText(QStringLiteral("0"));
