@@ -1,11 +1,15 @@
 # Sourced by the scripts that run the window on a virtual X server of their own.
 # Defines: work (a temporary folder), app_pid (set it to the program's pid), start_xvfb
-# (starts Xvfb on a free display and exports DISPLAY) and a clean-up on exit that ends
-# both and removes the folder.
+# (starts Xvfb on a free display and exports DISPLAY), start_helper (a program that lives
+# until the end: a window manager, a notification area) and a clean-up on exit that ends
+# them all and removes the folder.
 work=$(mktemp -d)
 xvfb_pid= app_pid=
+helper_pids=()
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  local pid
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -18,4 +22,9 @@ start_xvfb() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+start_helper() {
+  "$@" >/dev/null 2>&1 &
+  helper_pids+=($!)
 }

@@ -4,37 +4,17 @@
 #   xvfb_session <kolvane> <assets folder>   sets $work, $bin, DISPLAY
 set -euo pipefail
 
-session_pids=()
-app_pid=
-session_cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  local i
-  for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do kill "${session_pids[i]}" 2>/dev/null || true; done
-  [ -n "${work:-}" ] && rm -rf "$work"
-}
-trap session_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 
 fail() { echo "$*" >&2; exit 1; }
 
 xvfb_session() {
-  work=$(mktemp -d)
   bin=$work/bin
   mkdir -p "$bin" "$work/elsewhere" "$work/home"
   chmod 700 "$work/home"
   cp "$1" "$bin/kolvane"
   cp "$2"/*.jpg "$2"/*.bmp "$bin/"
-  # Xvfb picks a free display and writes its number to fd 3.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  session_pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
-
-# Starts a helper program (window manager, notification area) that lives until the end.
-start_helper() {
-  "$@" >/dev/null 2>&1 &
-  session_pids+=($!)
+  start_xvfb
 }
 
 # Starts the copy from another folder and waits for its main window: sets $window.
