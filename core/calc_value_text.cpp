@@ -56,8 +56,8 @@ Extended CalcEditValue(std::string_view text, const Separators& seps) {
   const auto last = text.find_last_not_of(' ');
   text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
   std::string mapped = CalcEditMappedText(text, seps);
-  if (mapped.empty()) mapped = "0";
-  if (mapped == "-") mapped = "-0";
+  if (mapped.empty()) mapped.push_back('0');
+  if (mapped == "-") mapped += '0';
   return ParseNumber(mapped, seps);
 }
 
