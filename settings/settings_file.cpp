@@ -73,19 +73,6 @@ std::string BoolText(bool value) { return value ? "1" : "0"; }
 
 }  // namespace
 
-std::string SettingsPath() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw std::system_error(error, "/proc/self/exe");
-  return SettingsPathFor(executable.string());
-}
-
-std::string SettingsPathFor(std::string_view executable) {
-  std::filesystem::path path(executable);
-  path.replace_extension(".ini");
-  return path.string();
-}
-
 std::string WriteErrorMessage(const std::string& path) {
   return "Impossible d'écrire dans " + path;
 }

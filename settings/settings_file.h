@@ -1,4 +1,5 @@
-// The settings file: ten values kept between runs in an INI file beside the executable.
+// The settings file: ten values kept between runs in an INI file (settings/program_layout.h
+// says where).
 #pragma once
 
 #include <stdexcept>
@@ -28,13 +29,6 @@ class ESettingsWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The running executable's path with its extension replaced by ".ini" (or ".ini" appended).
-std::string SettingsPath();
-
-// The settings file of the program at `executable`: "/opt/kolvane/kolvane" gives
-// "/opt/kolvane/kolvane.ini", "/opt/conv.bin" gives "/opt/conv.ini".
-std::string SettingsPathFor(std::string_view executable);
 
 // The message of ESettingsWriteError for `path`.
 std::string WriteErrorMessage(const std::string& path);

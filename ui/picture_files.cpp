@@ -1,18 +1,23 @@
 #include "ui/picture_files.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
+#include "settings/program_layout.h"
 #include "ui/jpeg_decoder.h"
 
 namespace kolvane {
 
-QStringList DefaultPictureFolders() { return {QCoreApplication::applicationDirPath(), QString()}; }
+QStringList DefaultPictureFolders() {
+  QStringList folders;
+  for (const std::string& folder : PictureFoldersFor(ExecutablePath()))
+    folders << QString::fromStdString(folder);
+  return folders;
+}
 
 QImage LoadPicture(const QString& name, const QStringList& folders) {
   QString path = name;

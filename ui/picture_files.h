@@ -1,5 +1,5 @@
-// The picture files the main window loads at start: found beside the executable first,
-// then in the current directory.
+// The picture files the main window loads at start: found beside the executable first, then
+// in the installed pictures' folder, then in the current directory.
 #pragma once
 
 #include <QImage>
@@ -22,8 +22,9 @@ class EInvalidGraphic : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The folders searched, in order: the executable's folder, then the current directory
-// (written as the empty string: the name is opened as it stands).
+// The folders searched, in order (settings/program_layout.h): the executable's folder, the
+// installed pictures' folder, then the current directory (written as the empty string: the
+// name is opened as it stands).
 QStringList DefaultPictureFolders();
 
 // Reads the picture `name` from the first of `folders` that holds it; its kind follows

@@ -7,7 +7,7 @@
 #include <QSessionManager>
 #include <clocale>
 
-#include "settings/settings_file.h"
+#include "settings/program_layout.h"
 #include "settings/settings_state.h"
 #include "ui/application_title.h"
 #include "ui/error_box.h"
@@ -29,7 +29,8 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
     {
       HandlerFailuresPropagate construction;
       form = std::make_unique<TForm1>(state, seps,
-                                      TForm1Files{files.settings_path, files.picture_folders});
+                                      TForm1Files{files.settings_path, files.picture_folders,
+                                                  files.create_settings_folder});
       RethrowHandlerFailure();
     }
     auto dialog = std::make_unique<TForm2>(state, seps, form.get());
@@ -71,7 +72,13 @@ int RunKolvane(int& argc, char** argv) {
   // Qt's font database is built on the warm-up thread while the window's first controls
   // are created.
   fonts.ApplicationReady();
-  int code = StartKolvane({SettingsPath(), DefaultPictureFolders()});
+  int code = 1;
+  try {
+    const SettingsLocation settings = SettingsLocationOfProgram();
+    code = StartKolvane({settings.path, DefaultPictureFolders(), settings.create_folder});
+  } catch (...) {
+    ShowErrorBox(FailureMessage(std::current_exception()));
+  }
   fonts.Finish();
   return code;
 }

@@ -7,8 +7,9 @@
 namespace kolvane {
 
 struct StartupFiles {
-  std::string settings_path;    // SettingsPath() for the program
-  QStringList picture_folders;  // DefaultPictureFolders() for the program
+  std::string settings_path;            // SettingsLocationOfProgram() for the program
+  QStringList picture_folders;          // DefaultPictureFolders() for the program
+  bool create_settings_folder = false;  // an installed program's
 };
 
 // With the application object already made: reads the separators from the user's locale,

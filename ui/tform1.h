@@ -39,6 +39,7 @@ extern TForm1* Form1;
 struct TForm1Files {
   std::string settings_path;    // the INI file
   QStringList picture_folders;  // searched in order for each picture (DefaultPictureFolders)
+  bool create_settings_folder = false;  // made by the first save (an installed program's)
 };
 
 class TForm1 : public QWidget {

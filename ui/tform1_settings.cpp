@@ -1,4 +1,5 @@
 // TForm1's settings and pictures: what LoadSettings applies and SaveSettings gathers.
+#include "settings/program_layout.h"
 #include "settings/settings_file.h"
 #include "ui/picture_files.h"
 #include "ui/tform1.h"
@@ -71,6 +72,7 @@ void TForm1::SaveSettings() {
   stored.fermeture = state_.Fermeture;
   stored.point = state_.Point;
   stored.tva = state_.TVA;
+  if (files_.create_settings_folder) CreateSettingsFolder(files_.settings_path);
   WriteSettings(files_.settings_path, stored, seps_);
 }
 

@@ -235,21 +235,5 @@ TEST(WriteSettings, RoundingAndOnTopAreSavedApart) {
   EXPECT_NE(bytes.find("PremierPlan=1\r\n"), std::string::npos);
 }
 
-TEST(SettingsPath, IsTheExecutableWithTheExtensionIni) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/opt/kolvane/kolvane", "/opt/kolvane/kolvane.ini"},
-      {"/opt/kolvane/kolvane.bin", "/opt/kolvane/kolvane.ini"},
-      {"/opt/kolvane.d/kolvane", "/opt/kolvane.d/kolvane.ini"},
-      {"/opt/a.b.c", "/opt/a.b.ini"},
-      {"/opt/.kolvane", "/opt/.kolvane.ini"},
-  };
-  for (const auto& [executable, expected] : cases) {
-    EXPECT_EQ(SettingsPathFor(executable), expected) << executable;
-  }
-  const std::string path = SettingsPath();
-  EXPECT_EQ(path.front(), '/');
-  EXPECT_TRUE(path.ends_with("/settings_tests.ini")) << path;
-}
-
 }  // namespace
 }  // namespace kolvane

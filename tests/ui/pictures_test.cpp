@@ -10,6 +10,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "settings/program_layout.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/picture_files.h"
@@ -81,11 +82,23 @@ TEST_F(PicturesTest, AnUnreadableFileFailsAsMissing) {
   EXPECT_EQ(Failure("image4.jpg", {dir_.path()}), "Impossible d'ouvrir le fichier image4.jpg");
 }
 
-TEST_F(PicturesTest, TheExecutablesFolderComesBeforeTheCurrentDirectory) {
-  Write(cwd_.filePath("drap005.jpg"), Bytes(kAssets + "/image4.jpg"));
-  EXPECT_EQ(LoadPicture("drap005.jpg", {dir_.path(), QString()}).size(), QSize(336, 323));
-  Write(dir_.filePath("drap005.jpg"), Bytes(kAssets + "/drap005.jpg"));
-  EXPECT_EQ(LoadPicture("drap005.jpg", {dir_.path(), QString()}).size(), QSize(24, 16));
+TEST_F(PicturesTest, BesideTheExecutableThenInstalledThenTheCurrentDirectory) {
+  // An installed layout: <prefix>/bin/kolvane and <prefix>/share/kolvane.
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("bin") && QDir(dir_.path()).mkpath("share/kolvane"));
+  QStringList folders;
+  for (const std::string& folder :
+       PictureFoldersFor(dir_.filePath("bin/kolvane").toStdString()))
+    folders << QString::fromStdString(folder);
+  const QString name = "drap005.jpg";
+  auto found = [&] { return LoadPicture(name, folders); };
+  auto flag = [&](const char* file) { return DecodeJpeg(Bytes(kAssets + "/" + file)); };
+
+  Write(cwd_.filePath(name), Bytes(kAssets + "/french_gs.jpg"));
+  EXPECT_EQ(found(), flag("french_gs.jpg")) << "the current directory";
+  Write(dir_.filePath("share/kolvane/" + name), Bytes(kAssets + "/germany_gs.jpg"));
+  EXPECT_EQ(found(), flag("germany_gs.jpg")) << "the installed pictures";
+  Write(dir_.filePath("bin/" + name), Bytes(kAssets + "/drap005.jpg"));
+  EXPECT_EQ(found(), flag("drap005.jpg")) << "beside the executable";
 }
 
 TEST_F(PicturesTest, ATruncatedJpegStillDecodes) {
