@@ -20,6 +20,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   fonts-dejavu-core fonts-liberation fonts-urw-base35
+  # the installed program: manual pages, the desktop's validators, the Debian package
+  help2man locales desktop-file-utils appstream dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 // Draws every picture the program ships: the window's background, the twelve flags, the
-// button glyphs and the program icon, into the folder given as the only argument.
+// button glyphs, the program icon and the menu icon in the hicolor theme's sizes, into the
+// folder given as the only argument.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -347,6 +348,11 @@ int main(int argc, char** argv) {
   DrawFlags();
   DrawGlyphs();
   Save(SixteenColours(DrawIcon(32)), "mainicon.png", "PNG");
-  Save(DrawIcon(256), "kolvane.png", "PNG");
+  // The desktop's menu icon, in the sizes of the hicolor theme.
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString folder = QString("icons/hicolor/%1x%1/apps").arg(size);
+    QDir(out_dir).mkpath(folder);
+    Save(DrawIcon(size), folder + "/org.example.Kolvane.png", "PNG");
+  }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "settings/program_layout.h"
 #include "settings/settings_state.h"
 #include "ui/application_title.h"
+#include "ui/command_line.h"
 #include "ui/error_box.h"
 #include "ui/font_warm_up.h"
 #include "ui/handler_guard.h"
@@ -28,9 +29,9 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
     std::unique_ptr<TForm1> form;
     {
       HandlerFailuresPropagate construction;
-      form = std::make_unique<TForm1>(state, seps,
-                                      TForm1Files{files.settings_path, files.picture_folders,
-                                                  files.create_settings_folder});
+      form = std::make_unique<TForm1>(
+          state, seps,
+          TForm1Files{files.settings_path, files.picture_folders, files.create_settings_folder});
       RethrowHandlerFailure();
     }
     auto dialog = std::make_unique<TForm2>(state, seps, form.get());
@@ -62,11 +63,14 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
 int RunKolvane(int& argc, char** argv) {
   FontWarmUp fonts;
   QApplication app(argc, argv);
+  if (const auto refused = CheckArguments(QApplication::arguments())) return Deliver(*refused);
   // QApplication switched the C library to the user's locale; the number rules are the
   // program's own, so C's number formatting stays neutral.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
+  // Desktops that match windows to their menu entry by name (Wayland's app id) find it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kolvane"));
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(ReadBuiltIn(QStringLiteral(":/design/mainicon.png"), "PNG"))));
   // Qt's font database is built on the warm-up thread while the window's first controls

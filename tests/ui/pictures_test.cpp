@@ -86,8 +86,7 @@ TEST_F(PicturesTest, BesideTheExecutableThenInstalledThenTheCurrentDirectory) {
   // An installed layout: <prefix>/bin/kolvane and <prefix>/share/kolvane.
   ASSERT_TRUE(QDir(dir_.path()).mkpath("bin") && QDir(dir_.path()).mkpath("share/kolvane"));
   QStringList folders;
-  for (const std::string& folder :
-       PictureFoldersFor(dir_.filePath("bin/kolvane").toStdString()))
+  for (const std::string& folder : PictureFoldersFor(dir_.filePath("bin/kolvane").toStdString()))
     folders << QString::fromStdString(folder);
   const QString name = "drap005.jpg";
   auto found = [&] { return LoadPicture(name, folders); };

@@ -1,4 +1,10 @@
 // kolvane: the converter's window.
+#include "ui/command_line.h"
 #include "ui/startup.h"
 
-int main(int argc, char** argv) { return kolvane::RunKolvane(argc, argv); }
+int main(int argc, char** argv) {
+  // Answered before the toolkit starts: they need no display.
+  if (const auto answer = kolvane::AnswerInformationOptions(kolvane::RawArguments(argc, argv)))
+    return kolvane::Deliver(*answer);
+  return kolvane::RunKolvane(argc, argv);
+}
