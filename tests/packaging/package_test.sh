@@ -20,7 +20,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ "$(field Section)" = utils ] || fail "section $(field Section)"
 depends=$(field Depends)
-for package in libqt6widgets6 libjpeg62-turbo libc6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo libc6; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 grep -q fonts-liberation <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
