@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 #include <QSessionManager>
 #include <clocale>
 
+#include "locale/system_separators.h"
 #include "settings/program_layout.h"
 #include "settings/settings_state.h"
 #include "ui/application_title.h"
@@ -14,7 +14,6 @@
 #include "ui/error_box.h"
 #include "ui/font_warm_up.h"
 #include "ui/handler_guard.h"
-#include "ui/locale_separators.h"
 #include "ui/picture_files.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -24,7 +23,7 @@ namespace kolvane {
 int StartKolvane(const StartupFiles& files, bool run_loop) {
   try {
     // One owner for the process-wide state, handed to the windows.
-    const Separators seps = SeparatorsOf(QLocale::system());
+    const Separators seps = SystemSeparators();
     SettingsState state;
     std::unique_ptr<TForm1> form;
     {
