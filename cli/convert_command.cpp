@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/currency_list.h"
 #include "cli/messages.h"
+#include "cli/terminal_quote.h"
 
 namespace kolvane {
 namespace {
@@ -93,14 +94,16 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
 
   std::optional<CliCurrency> from = FindCliCurrency(options.from);
   if (!from) {
-    Write(err, UsageErrorText("monnaie inconnue : '" + options.from + "' (voir --list)"));
+    Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.from) +
+                              " (voir --list)"));
     return kExitUsage;
   }
   std::optional<CliCurrency> to = CliCurrency{nullptr};
   if (!options.to.empty()) {
     to = FindCliCurrency(options.to);
     if (!to) {
-      Write(err, UsageErrorText("monnaie inconnue : '" + options.to + "' (voir --list)"));
+      Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.to) +
+                                " (voir --list)"));
       return kExitUsage;
     }
   } else if (*from == nullptr) {

@@ -1,6 +1,7 @@
 #include "cli/line_converter.h"
 
 #include "cli/amount_text.h"
+#include "cli/terminal_quote.h"
 #include "core/exact_rounding.h"
 
 namespace kolvane {
@@ -44,11 +45,9 @@ std::optional<DecimalNumber> LineConverter::Exact(const DecimalNumber& amount) c
 
 LineResult LineConverter::Convert(std::string_view text) const {
   std::optional<DecimalNumber> amount = ReadAmount(text, seps_);
-  if (!amount) return {false, ConvertErrorMessage(text)};
+  if (!amount) return {false, ConvertErrorMessage(TerminalExcerpt(text))};
   std::optional<DecimalNumber> result = Exact(*amount);
-  if (!result) {
-    return {false, "'" + std::string(text) + "' est hors des limites du calcul exact"};
-  }
+  if (!result) return {false, QuotedForTerminal(text) + " est hors des limites du calcul exact"};
   return {true, FormatAmount(*result, decimals_, seps_)};
 }
 
