@@ -70,6 +70,7 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
 
   display_ = new QLabel(this);
   display_->setObjectName(QStringLiteral("Display"));
+  display_->setTextFormat(Qt::PlainText);
   display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   display_->setFixedHeight(22);
