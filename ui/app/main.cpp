@@ -1,10 +1,12 @@
 // kolvane: the converter's window.
 #include "ui/command_line.h"
+#include "ui/platform_choice.h"
 #include "ui/startup.h"
 
 int main(int argc, char** argv) {
   // Answered before the toolkit starts: they need no display.
   if (const auto answer = kolvane::AnswerInformationOptions(kolvane::RawArguments(argc, argv)))
     return kolvane::Deliver(*answer);
-  return kolvane::RunKolvane(argc, argv);
+  kolvane::PlatformArguments args(argc, argv);
+  return kolvane::RunKolvane(args.argc(), args.argv());
 }
