@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
 #include "cli/arguments.h"
 #include "cli/currency_list.h"
 #include "cli/messages.h"
+#include "cli/table_command.h"
+#include "cli/table_messages.h"
 
 namespace kolvane {
 namespace {
@@ -19,10 +22,7 @@ void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-void Complain(std::FILE* err, std::string_view message) {
-  std::string line = std::string(kCliProgram) + " : " + std::string(message) + "\n";
-  Write(err, line);
-}
+void Complain(std::FILE* err, std::string_view message) { Write(err, ErrorLineText(message)); }
 
 int Finish(std::FILE* out, std::FILE* err, int status) {
   if (std::fflush(out) != 0 || std::ferror(out)) {
@@ -30,6 +30,23 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
     return status == kExitUsage ? status : kExitBadLine;
   }
   return status;
+}
+
+// The table mode on its file, or on `in` for "-".
+int RunTable(const CliOptions& options, std::optional<CliCurrency> from, CliCurrency to,
+             const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err) {
+  const std::string& path = options.table.file;
+  std::FILE* file = in;
+  if (path != "-") {
+    file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+      Complain(err, OpenProblem(path, errno));
+      return kExitUsage;
+    }
+  }
+  const int status = ConvertTable(options, from, to, seps, file, out, err);
+  if (file != in) std::fclose(file);
+  return Finish(out, err, status);
 }
 
 }  // namespace
@@ -88,10 +105,13 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       Write(out, CurrencyListText(seps));
       return Finish(out, err, kExitConverted);
     case CliCommand::kConvert:
+    case CliCommand::kTable:
       break;
   }
 
-  std::optional<CliCurrency> from = FindCliCurrency(options.from);
+  const bool by_record = options.command == CliCommand::kTable && options.table.currency_column;
+  std::optional<CliCurrency> from =
+      by_record ? CliCurrency{nullptr} : FindCliCurrency(options.from);
   if (!from) {
     Write(err, UsageErrorText("monnaie inconnue : '" + options.from + "' (voir --list)"));
     return kExitUsage;
@@ -103,9 +123,12 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       Write(err, UsageErrorText("monnaie inconnue : '" + options.to + "' (voir --list)"));
       return kExitUsage;
     }
-  } else if (*from == nullptr) {
+  } else if (*from == nullptr && !by_record) {
     Write(err, UsageErrorText("indiquez la monnaie d'arrivée après EUR"));
     return kExitUsage;
+  }
+  if (options.command == CliCommand::kTable) {
+    return RunTable(options, by_record ? std::nullopt : from, *to, seps, in, out, err);
   }
 
   const LineConverter converter(*from, *to, ResultDecimals(options.rounding, *to), options.via,
