@@ -23,8 +23,8 @@ constexpr long long kRecords = 1'000'000;
 // inside, one record in four), the amount, its currency, a note; in the machine form with ","
 // or in the French form with ";" and grouped amounts.
 std::string LedgerFile(bool french) {
-  const std::string path = "/tmp/kolvane_table_bench_" + std::to_string(getpid()) +
-                           (french ? "_fr.csv" : "_plain.csv");
+  const std::string path =
+      "/tmp/kolvane_table_bench_" + std::to_string(getpid()) + (french ? "_fr.csv" : "_plain.csv");
   std::FILE* file = std::fopen(path.c_str(), "w");
   const char d = french ? ';' : ',';
   std::mt19937_64 random(42);
@@ -34,11 +34,11 @@ std::string LedgerFile(bool french) {
     if (french) {
       for (int at = static_cast<int>(integer.size()) - 3; at > 0; at -= 3) integer.insert(at, " ");
     }
-    const char* description = i % 4 == 0 ? (french ? "\"loyer; charges\"" : "\"rent, charges\"")
-                                          : "fournitures";
-    std::fprintf(file, "%lld%c1999-%02lld-%02lld%c%s%c%s%c%02llu%cFRF%cok\n", i + 1, d,
-                 i % 12 + 1, i % 28 + 1, d, description, d, integer.c_str(), french ? ',' : '.',
-                 cents % 100, d, d);
+    const char* description =
+        i % 4 == 0 ? (french ? "\"loyer; charges\"" : "\"rent, charges\"") : "fournitures";
+    std::fprintf(file, "%lld%c1999-%02lld-%02lld%c%s%c%s%c%02llu%cFRF%cok\n", i + 1, d, i % 12 + 1,
+                 i % 28 + 1, d, description, d, integer.c_str(), french ? ',' : '.', cents % 100, d,
+                 d);
   }
   std::fclose(file);
   return path;

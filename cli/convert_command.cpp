@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,13 @@ int RunTable(const CliOptions& options, std::optional<CliCurrency> from, CliCurr
   std::FILE* file = in;
   if (path != "-") {
     file = std::fopen(path.c_str(), "rb");
+    struct stat info {};
+    // A folder opens, but does not read.
+    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+      std::fclose(file);
+      file = nullptr;
+      errno = EISDIR;
+    }
     if (!file) {
       Complain(err, OpenProblem(path, errno));
       return kExitUsage;

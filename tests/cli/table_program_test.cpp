@@ -102,6 +102,7 @@ TEST(KolvaneConvertTable, RefusesWhatItCannotDoBeforeWritingAnything) {
       {"a file that is not there",
        {"--column", "1", "FRF", "/nonexistent/prix.csv"},
        "kolvane-convert : impossible d'ouvrir '/nonexistent/prix.csv' : fichier introuvable\n"},
+      {"a folder", {"--column", "1", "FRF", "/"}, "impossible d'ouvrir '/' : c'est un dossier\n"},
       {"a name without a header",
        {"--column", "Prix", "FRF"},
        "un nom de colonne demande --header"},
