@@ -1,5 +1,8 @@
 #include "cli/csv_reader.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
@@ -78,13 +81,18 @@ bool CsvReader::Fill() {
     begin_ = 0;
   }
   if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
-  end_ += got;
-  if (got == 0) {
+  // read() rather than fread(): it returns what a pipe or a terminal has now, so that each
+  // record is converted as soon as it has come.
+  ssize_t got;
+  do {
+    got = read(fileno(in_), buffer_.data() + end_, buffer_.size() - end_);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
     at_end_ = true;
-    failed_ = std::ferror(in_) != 0;
+    failed_ = got < 0;
     return false;
   }
+  end_ += static_cast<std::size_t>(got);
   return true;
 }
 

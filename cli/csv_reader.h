@@ -12,6 +12,7 @@ namespace kolvane {
 class CsvReader {
  public:
   // Fields of `in` are separated by `delimiter`, which is neither a quote nor a line break.
+  // `in` is read through its descriptor: nothing may have been read through the stream.
   CsvReader(std::FILE* in, char delimiter);
 
   // The next record into `record`, or false at the end of the input. Records end at a line

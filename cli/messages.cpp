@@ -22,10 +22,10 @@ Avec --column, l'entrée est un tableau CSV (ou TSV) : le champ N de chaque enre
 est converti et tout le reste est recopié octet pour octet (guillemets, séparateurs, fins de
 ligne LF ou CRLF, marque d'ordre des octets UTF-8). Le tableau est lu dans FICHIER, ou sur
 l'entrée standard sans FICHIER ou avec « - ». VERS est reconnu à son code de monnaie ; un
-fichier dont le nom est un code s'écrit « ./FRF ». Un champ vide reste vide. Un
-enregistrement qui ne peut pas être converti (montant illisible, monnaie inconnue, champ
-manquant) garde son champ tel quel et donne un message sur la sortie d'erreur qui cite son
-numéro ; chaque enregistrement lu donne un enregistrement écrit.
+fichier dont le nom est un code s'écrit « ./FRF ». Un champ vide reste vide, une ligne vide
+aussi. Un enregistrement qui ne peut pas être converti (montant illisible, monnaie inconnue,
+champ manquant, guillemet jamais refermé) garde son champ tel quel et donne un message sur la
+sortie d'erreur qui cite son numéro ; chaque enregistrement lu donne un enregistrement écrit.
 
 Les nombres sont lus et écrits dans le format de la langue de l'utilisateur (LC_ALL,
 LC_NUMERIC, LANG) : séparateur décimal, séparateur de milliers. Les résultats sont arrondis

@@ -70,6 +70,12 @@ class TableConverter {
 
   void Record(const CsvRecord& record, std::string& out) {
     if (record.open_quote) return Unconverted(record, OpenQuoteProblem(record.number), out);
+    if (record.fields.size() == 1 && record.fields[0].begin == record.text.size()) {
+      // A blank line has nothing to convert, and gains no field.
+      out += record.text;
+      out += record.line_end;
+      return;
+    }
     const std::size_t needed = std::max(amount_field_, from_ ? 0 : code_field_) + 1;
     if (record.fields.size() < needed) {
       return Unconverted(record, MissingField(record.number, record.fields.size(), needed), out);

@@ -194,8 +194,7 @@ def run(locale, args, text):
         def unconverted(message=None):
             if message:
                 problem(message)
-            out.append(rec + ("," if False else (delimiter if "--append" in flags
-                                                 and not open_quote else "")) + end)
+            out.append(rec + (delimiter if "--append" in flags else "") + end)
 
         if open_quote:
             problem(f"enregistrement {number} : guillemet ouvert jamais refermé avant la fin "
@@ -204,6 +203,9 @@ def run(locale, args, text):
             continue
         if number == 1 and "--header" in flags:
             out.append(rec + (delimiter + target if "--append" in flags else "") + end)
+            continue
+        if len(fields) == 1 and fields[0][0] == len(rec):  # a blank line stays as it is
+            out.append(rec + end)
             continue
         needed = max(amount_col, code_col if by_record else 0) + 1
         if len(fields) < needed:
