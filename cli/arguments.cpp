@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "cli/line_converter.h"
+#include "core/amount_converter.h"
 
 namespace kolvane {
 namespace {
@@ -60,7 +60,7 @@ std::optional<char> DelimiterOf(std::string_view text) {
   return text[0];
 }
 
-bool IsCurrencyCode(std::string_view text) { return FindCliCurrency(text).has_value(); }
+bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text).has_value(); }
 
 // The checks and operands of the table mode: FROM [TO] [FILE], without FROM when each
 // record names its currency.
@@ -186,8 +186,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     return {options, {}};
   }
   if (precise && legal) return Refuse("--precise et --legal ne vont pas ensemble");
-  if (precise) options.rounding = CliRounding::kFour;
-  if (legal) options.rounding = CliRounding::kLegal;
+  if (precise) options.rounding = Rounding::kFour;
+  if (legal) options.rounding = Rounding::kSubunit;
   if (list) {
     if (!positional.empty() || column || !table_only.empty()) {
       return Refuse("--list ne prend pas d'autre argument");

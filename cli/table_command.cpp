@@ -37,7 +37,7 @@ std::size_t FieldIndex(const CliColumn& column, const CsvRecord* header, std::st
 
 class TableConverter {
  public:
-  TableConverter(const CliOptions& options, std::optional<CliCurrency> from, CliCurrency to,
+  TableConverter(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
                  const Separators& read, std::FILE* err)
       : table_(options.table),
         from_(from),
@@ -84,18 +84,18 @@ class TableConverter {
     const std::string_view amount = CsvFieldValue(record.Raw(field), field.quoted, scratch_);
     if (TrimBlanks(amount).empty()) return Unconverted(record, {}, out);
 
-    std::optional<CliCurrency> from = from_;
+    std::optional<CurrencyOrEuro> from = from_;
     if (!from) {
       const CsvField& code = record.fields[code_field_];
       const std::string_view text =
           TrimBlanks(CsvFieldValue(record.Raw(code), code.quoted, code_scratch_));
-      from = FindCliCurrency(text);
+      from = FindCurrencyOrEuro(text);
       if (!from) {
         return Unconverted(
             record, FieldProblem(record.number, code_field_ + 1, UnknownCodeReason(text)), out);
       }
     }
-    LineResult result = amounts_.Convert(amount, *from);
+    ConvertedAmount result = amounts_.Convert(amount, *from);
     if (!result.ok) {
       return Unconverted(record, FieldProblem(record.number, amount_field_ + 1, result.text), out);
     }
@@ -134,7 +134,7 @@ class TableConverter {
   }
 
   const TableOptions& table_;
-  std::optional<CliCurrency> from_;
+  std::optional<CurrencyOrEuro> from_;
   std::string_view to_code_;
   FieldAmountConverter amounts_;
   std::FILE* err_;
@@ -146,7 +146,7 @@ class TableConverter {
 
 }  // namespace
 
-int ConvertTable(const CliOptions& options, std::optional<CliCurrency> from, CliCurrency to,
+int ConvertTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
                  const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err) {
   const TableOptions& table = options.table;
   TableConverter converter(options, from, to, read, err);

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cli/arguments.h"
-#include "cli/line_converter.h"
+#include "core/amount_converter.h"
 #include "core/number_text.h"
 
 namespace kolvane {
@@ -17,7 +17,7 @@ namespace kolvane {
 // field (with --append, gains an empty one) and gets a message on `err`. Returns the exit
 // status: 0 all converted, 1 some record failed, 2 a column name the header lacks (then
 // nothing is written).
-int ConvertTable(const CliOptions& options, std::optional<CliCurrency> from, CliCurrency to,
+int ConvertTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
                  const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace kolvane
