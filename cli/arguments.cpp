@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "cli/terminal_quote.h"
 #include "core/amount_converter.h"
 
 namespace kolvane {
@@ -84,7 +85,7 @@ ParsedArguments TableArguments(CliOptions options, const CliColumn& column, bool
     options.from = operands.front();
     operands = operands.subspan(1);
   }
-  if (operands.size() > 2) return Refuse("argument en trop : '" + std::string(operands[2]) + "'");
+  if (operands.size() > 2) return Refuse("argument en trop : " + QuotedForTerminal(operands[2]));
   if (operands.size() == 2 || (operands.size() == 1 && IsCurrencyCode(operands[0]))) {
     options.to = operands.front();
     operands = operands.subspan(1);
@@ -133,7 +134,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       if (!parsed) {
         return Refuse(std::string(name) +
                       " attend un numéro de champ (à partir de 1) ou un nom de colonne" +
-                      (value ? ", pas '" + std::string(*value) + "'" : std::string()));
+                      (value ? ", pas " + QuotedForTerminal(*value) : std::string()));
       }
       if (currency) {
         table.currency_column = parsed;
@@ -147,7 +148,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       if (!delimiter) {
         return Refuse(
             "--delimiter attend un seul caractère ASCII autre qu'un guillemet ou un saut de ligne" +
-            (value ? ", pas '" + std::string(*value) + "'" : std::string()));
+            (value ? ", pas " + QuotedForTerminal(*value) : std::string()));
       }
       table.delimiter = *delimiter;
       delimiter_given = true;
@@ -168,12 +169,12 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       }
       std::optional<int> decimals = ViaDecimals(value);
       if (!decimals || *decimals < kMinViaDecimals || *decimals > kMaxViaDecimals) {
-        return Refuse("--via attend un nombre de décimales de 3 à 18, pas '" + std::string(value) +
-                      "'");
+        return Refuse("--via attend un nombre de décimales de 3 à 18, pas " +
+                      QuotedForTerminal(value));
       }
       options.via = decimals;
     } else {
-      return Refuse("option inconnue : '" + std::string(arg) + "'");
+      return Refuse("option inconnue : " + QuotedForTerminal(arg));
     }
   }
 
@@ -199,7 +200,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (!table_only.empty()) return Refuse(std::string(table_only) + " ne sert qu'avec --column");
   if (positional.size() < 2) return Refuse("il manque le montant ou la monnaie de départ");
   if (positional.size() > 3) {
-    return Refuse("argument en trop : '" + std::string(positional[3]) + "'");
+    return Refuse("argument en trop : " + QuotedForTerminal(positional[3]));
   }
   options.amount = positional[0];
   options.from = positional[1];

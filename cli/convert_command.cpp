@@ -12,6 +12,7 @@
 #include "cli/messages.h"
 #include "cli/table_command.h"
 #include "cli/table_messages.h"
+#include "cli/terminal_quote.h"
 
 namespace kolvane {
 namespace {
@@ -59,6 +60,12 @@ int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, Curr
 
 }  // namespace
 
+std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
+  const std::string whole = "'" + std::string(text) + "'";
+  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
+  return QuotedForTerminal(text) + result.text.substr(whole.size());
+}
+
 bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
                    std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
@@ -80,7 +87,7 @@ bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* o
     } else {
       all_converted = false;
       std::fputc('\n', out);
-      Complain(err, "ligne " + std::to_string(number) + " : " + result.text);
+      Complain(err, "ligne " + std::to_string(number) + " : " + RefusalText(result, line));
     }
     if (interactive) std::fflush(out);
     if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
@@ -122,14 +129,16 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
   const std::optional<CurrencyOrEuro> from =
       by_record ? CurrencyOrEuro{nullptr} : FindCurrencyOrEuro(options.from);
   if (!from) {
-    Write(err, UsageErrorText("monnaie inconnue : '" + options.from + "' (voir --list)"));
+    Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.from) +
+                              " (voir --list)"));
     return kExitUsage;
   }
   std::optional<CurrencyOrEuro> to = CurrencyOrEuro{nullptr};
   if (!options.to.empty()) {
     to = FindCurrencyOrEuro(options.to);
     if (!to) {
-      Write(err, UsageErrorText("monnaie inconnue : '" + options.to + "' (voir --list)"));
+      Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.to) +
+                                " (voir --list)"));
       return kExitUsage;
     }
   } else if (*from == nullptr && !by_record) {
@@ -151,7 +160,7 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       Write(out, result.text + "\n");
     } else {
       std::fputc('\n', out);
-      Complain(err, result.text);
+      Complain(err, RefusalText(result, options.amount));
     }
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);

@@ -97,7 +97,8 @@ class TableConverter {
     }
     ConvertedAmount result = amounts_.Convert(amount, *from);
     if (!result.ok) {
-      return Unconverted(record, FieldProblem(record.number, amount_field_ + 1, result.text), out);
+      return Unconverted(
+          record, FieldProblem(record.number, amount_field_ + 1, RefusalText(result, amount)), out);
     }
     if (table_.append) {
       out += record.text;

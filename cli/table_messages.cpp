@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-namespace kolvane {
+#include "cli/terminal_quote.h"
 
-std::string QuotedText(std::string_view text) { return "'" + std::string(text) + "'"; }
+namespace kolvane {
 
 std::string FieldProblem(long long record, std::size_t field, std::string_view reason) {
   return "enregistrement " + std::to_string(record) + ", champ " + std::to_string(field) + " : " +
@@ -22,11 +22,11 @@ std::string OpenQuoteProblem(long long record) {
 }
 
 std::string UnknownCodeReason(std::string_view code) {
-  return "monnaie inconnue : " + QuotedText(code);
+  return "monnaie inconnue : " + QuotedForTerminal(code);
 }
 
 std::string NameNotInHeader(std::string_view name) {
-  return "colonne absente de l'en-tête : " + QuotedText(name);
+  return "colonne absente de l'en-tête : " + QuotedForTerminal(name);
 }
 
 std::string OpenProblem(std::string_view path, int error) {
@@ -44,7 +44,7 @@ std::string OpenProblem(std::string_view path, int error) {
     default:
       reason = "erreur système " + std::to_string(error);
   }
-  return "impossible d'ouvrir " + QuotedText(path) + " : " + reason;
+  return "impossible d'ouvrir " + QuotedForTerminal(path) + " : " + reason;
 }
 
 std::string ReadingStopped(long long records) {

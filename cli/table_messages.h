@@ -7,9 +7,6 @@
 
 namespace kolvane {
 
-// A text of the input as a message shows it.
-std::string QuotedText(std::string_view text);
-
 // "enregistrement 3, champ 2 : <reason>".
 std::string FieldProblem(long long record, std::size_t field, std::string_view reason);
 

@@ -140,6 +140,27 @@ def write_amount(value, form, group):
     return sign + integer + (decimal + fraction if fraction else "")
 
 
+def terminal_quoted(text):
+    """`text` as a message quotes it: 60 characters at most, nothing a terminal acts on."""
+    out = []
+    for shown, ch in enumerate(text):
+        if shown == 60:
+            out.append("…")
+            break
+        o = ord(ch)
+        if 0xDC80 <= o <= 0xDCFF:  # a byte that is not UTF-8, as surrogateescape read it
+            out.append("\\x%02x" % (o - 0xDC00))
+        elif 0x80 <= o < 0xA0:
+            out.append("\\xc2\\x%02x" % o)
+        elif ch in "\\\t\n\r":
+            out.append({"\\": "\\\\", "\t": "\\t", "\n": "\\n", "\r": "\\r"}[ch])
+        elif o < 0x20 or o == 0x7F:
+            out.append("\\x%02x" % o)
+        else:
+            out.append(ch)
+    return "'" + "".join(out) + "'"
+
+
 def option(args, name):
     for i, a in enumerate(args):
         if a == name:
@@ -224,13 +245,13 @@ def run(locale, args, text):
             code = field_value(rec[b:e], q).strip(" ")
             if code.upper() not in list(RATES) + ["EUR"]:
                 unconverted(f"enregistrement {number}, champ {code_col + 1} : monnaie inconnue "
-                            f": '{code}'")
+                            f": {terminal_quoted(code)}")
                 continue
             from_code = code.upper()
         value = read_amount(amount, form)
         if value is None:
-            unconverted(f"enregistrement {number}, champ {amount_col + 1} : '{amount}' n'est pas "
-                        "une valeur en virgule flottante correcte")
+            unconverted(f"enregistrement {number}, champ {amount_col + 1} : {terminal_quoted(amount)} "
+                        "n'est pas une valeur en virgule flottante correcte")
             continue
         result = write_amount(convert(value, from_code, target, decimals,
                                       int(via) if via else None),
@@ -246,12 +267,13 @@ def main():
     folder = sys.argv[1]
     rows = ["# name\tlocale\tinput\tstatus\targuments (written by tools/cli_expected_tables.py)"]
     for name, locale, source, args in CASES:
-        with open(os.path.join(folder, source), encoding="utf-8", newline="") as f:
+        with open(os.path.join(folder, source), encoding="utf-8", errors="surrogateescape",
+                  newline="") as f:
             text = f.read()
         out, err = run(locale, args, text)
         for suffix, content in ((".out", out), (".err", err)):
             with open(os.path.join(folder, name + suffix), "w", encoding="utf-8",
-                      newline="") as f:
+                      errors="surrogateescape", newline="") as f:
                 f.write(content)
         rows.append("\t".join([name, locale, source, "1" if err else "0"] + args))
     with open(os.path.join(folder, "cases.tsv"), "w", encoding="utf-8", newline="") as f:
