@@ -7,7 +7,7 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
-#include "ui/handler_guard.h"
+#include "ui/form_glue.h"
 
 namespace kolvane {
 namespace {
@@ -50,7 +50,7 @@ CalcEdit::CalcEdit(const Separators& seps, QWidget* parent)
   setMaxLength(kMaxLength);
   setValidator(new CalcEditValidator(seps_, this));
   setTextMargins(0, 0, button_->sizeHint().width(), 0);
-  connect(button_, &QAbstractButton::clicked, this, [this] { OpenCalculator(); });
+  ConnectHandler(button_, &QAbstractButton::clicked, this, [this] { OpenCalculator(); });
   popup_->on_accept = [this](Extended value) { SetValue(value); };
 }
 
@@ -93,7 +93,7 @@ void CalcEdit::focusOutEvent(QFocusEvent* event) {
 void CalcEdit::keyPressEvent(QKeyEvent* event) {
   const bool alt_down = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier) != 0;
   if (alt_down || event->key() == Qt::Key_F4) {
-    OpenCalculator();
+    RunHandler([this] { OpenCalculator(); });
     return;
   }
   QLineEdit::keyPressEvent(event);

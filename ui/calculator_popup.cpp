@@ -7,6 +7,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/design_controls.h"
+#include "ui/form_glue.h"
+
 namespace kolvane {
 namespace {
 
@@ -42,9 +45,8 @@ const KeyButton kKeyButtons[] = {
 };
 
 QToolButton* Button(QWidget& parent, const char* name, const QString& caption) {
-  auto* button = new QToolButton(&parent);
+  auto* button = NamedControl<QToolButton>(parent, name);
   button->setText(caption);
-  button->setObjectName(QString::fromLatin1(name));
   // The keys never take the focus, so the keyboard always reaches the popup itself.
   button->setFocusPolicy(Qt::NoFocus);
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -68,8 +70,7 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(2);
 
-  display_ = new QLabel(this);
-  display_->setObjectName(QStringLiteral("Display"));
+  display_ = NamedControl<QLabel>(*this, "Display");
   display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   display_->setFixedHeight(22);
@@ -87,14 +88,14 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
         k.caption ? QString::fromUtf8(k.caption) : QString::fromStdString(Utf8(seps_.decimal));
     QToolButton* button = Button(*this, k.name, caption);
     const CalcKey key = k.key;
-    connect(button, &QToolButton::clicked, this, [this, key] { Press(key); });
+    ConnectHandler(button, &QToolButton::clicked, this, [this, key] { Press(key); });
     grid->addWidget(button, k.row + 1, k.column);
   }
   QToolButton* cancel = Button(*this, "Cancel", QStringLiteral("Annuler"));
-  connect(cancel, &QToolButton::clicked, this, [this] { Cancel(); });
+  ConnectHandler(cancel, &QToolButton::clicked, this, [this] { Cancel(); });
   grid->addWidget(cancel, 6, 0, 1, 2);
   QToolButton* accept = Button(*this, "Accept", QStringLiteral("OK"));
-  connect(accept, &QToolButton::clicked, this, [this] { Accept(); });
+  ConnectHandler(accept, &QToolButton::clicked, this, [this] { Accept(); });
   grid->addWidget(accept, 6, 2, 1, 2);
 
   Refresh();
@@ -125,34 +126,34 @@ void CalculatorPopup::Accept() {
 void CalculatorPopup::Cancel() { hide(); }
 
 void CalculatorPopup::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
+  if (const std::function<void()> handler = KeyHandler(*event)) {
+    RunHandler(handler);
+    return;
+  }
+  QFrame::keyPressEvent(event);
+}
+
+std::function<void()> CalculatorPopup::KeyHandler(const QKeyEvent& event) {
+  switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      Accept();
-      return;
+      return [this] { Accept(); };
     case Qt::Key_Escape:
-      Cancel();
-      return;
+      return [this] { Cancel(); };
     case Qt::Key_Backspace:
-      Press(CalcKey::kBackspace);
-      return;
+      return [this] { Press(CalcKey::kBackspace); };
     case Qt::Key_Delete:
-      Press(CalcKey::kClear);
-      return;
+      return [this] { Press(CalcKey::kClear); };
     case Qt::Key_F9:
-      Press(CalcKey::kSign);
-      return;
+      return [this] { Press(CalcKey::kSign); };
     default:
       break;
   }
-  const QList<uint> chars = event->text().toUcs4();
+  const QList<uint> chars = event.text().toUcs4();
   if (chars.size() == 1) {
-    if (const auto key = CalcKeyOfChar(chars[0], seps_)) {
-      Press(*key);
-      return;
-    }
+    if (const auto key = CalcKeyOfChar(chars[0], seps_)) return [this, key = *key] { Press(key); };
   }
-  QFrame::keyPressEvent(event);
+  return nullptr;
 }
 
 void CalculatorPopup::Press(CalcKey key) {

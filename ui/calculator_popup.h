@@ -36,6 +36,8 @@ class CalculatorPopup : public QFrame {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // What a key does in the calculator, or null for a key it leaves alone.
+  std::function<void()> KeyHandler(const QKeyEvent& event);
   void Press(CalcKey key);
   void Refresh();
 

@@ -7,7 +7,7 @@
 
 #include "core/entry_rules.h"
 #include "core/vat.h"
-#include "ui/handler_guard.h"
+#include "ui/form_glue.h"
 #include "ui/links.h"
 #include "ui/stay_on_top.h"
 #include "ui/tform2.h"
@@ -40,30 +40,27 @@ TForm1::TForm1(SettingsState& state, const Separators& seps, TForm1Files files)
 TForm1::~TForm1() = default;
 
 void TForm1::Wire() {
-  auto on = [](auto handler) { return [handler] { RunHandler(handler); }; };
-
   d_.Image->on_mouse_move = [this](Qt::MouseButtons buttons, QPoint at) {
     RunHandler([&] { ImageMouseMove(buttons, at.x(), at.y()); });
   };
   d_.Image->on_mouse_press = [this](Qt::MouseButton button) {
     RunHandler([&] { drag_.MousePress(button); });
   };
-  for (int i = 0; i < 12; ++i) d_.Flags[i]->on_click = on([this, i] { ImageClick(i + 1); });
-  connect(d_.SpeedButton1, &QToolButton::clicked, this, on([this] { SpeedButton1Click(); }));
-  connect(d_.Edit1, &QLineEdit::textChanged, this, on([this] { Edit1Change(); }));
-  d_.Edit1->SetEntryHandlers([this](char32_t key) { return Edit1KeyPress(key); },
-                             [this](int& key) { Edit1KeyDown(key); });
-  connect(d_.CheckBox1, &QCheckBox::toggled, this, on([this] { CheckBox1Click(); }));
-  connect(d_.CheckBox2, &QCheckBox::toggled, this, on([this] { CheckBox2Click(); }));
-  connect(d_.SpeedButton5, &QToolButton::clicked, this, on([this] { SpeedButton5Click(); }));
-  connect(d_.SpeedButton4, &QToolButton::clicked, this, on([this] { SpeedButton4Click(); }));
-  connect(d_.SpeedButton2, &QToolButton::clicked, this, on([this] { SpeedButton2Click(); }));
-  connect(d_.SpeedButton3, &QToolButton::clicked, this, on([this] { SpeedButton3Click(); }));
-  d_.Label4->on_click = on([this] { Label4Click(); });
-  d_.Label5->on_click = on([this] { Label5Click(); });
-  connect(d_.BitBtn1, &QPushButton::clicked, this, on([this] { BitBtn1Click(); }));
-  connect(d_.BitBtn2, &QPushButton::clicked, this, on([this] { BitBtn2Click(); }));
-  connect(d_.BitBtn3, &QPushButton::clicked, this, on([this] { BitBtn3Click(); }));
+  for (int i = 0; i < 12; ++i) d_.Flags[i]->on_click = Guarded([this, i] { ImageClick(i + 1); });
+  ConnectHandler(d_.SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  ConnectHandler(d_.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+  ForwardEntryKeys(*d_.Edit1, *this);
+  ConnectHandler(d_.CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+  ConnectHandler(d_.CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+  ConnectHandler(d_.SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+  ConnectHandler(d_.SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+  ConnectHandler(d_.SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+  ConnectHandler(d_.SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+  d_.Label4->on_click = Guarded([this] { Label4Click(); });
+  d_.Label5->on_click = Guarded([this] { Label5Click(); });
+  ConnectHandler(d_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  ConnectHandler(d_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  ConnectHandler(d_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   // The icon runs these inside its own guarded handlers.
   tray_.OnRestore = [this] { TrayIcon1Restore(); };
   tray_.on_restaurer = [this] { Restaurer1Click(); };
@@ -71,12 +68,7 @@ void TForm1::Wire() {
 }
 
 bool TForm1::event(QEvent* event) {
-  // The activation event runs once a run, when the window first takes the focus.
-  if (event->type() == QEvent::WindowActivate && !activated_) {
-    activated_ = true;
-    ++activations_;
-    RunHandler([this] { FormActivate(); });
-  }
+  activation_.Dispatch(*event);
   return QWidget::event(event);
 }
 
@@ -93,7 +85,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // Where the system gives a new window no focus, the activation waits for a click, and
     // an invisible window cannot be clicked: it is shown whole until then.
     QTimer::singleShot(kActivationWaitMs, this, [this] {
-      if (!activated_) RunHandler([this] { shaper_.ApplyFull(); });
+      if (activation_.Armed()) RunHandler([this] { shaper_.ApplyFull(); });
     });
   }
   QWidget::showEvent(event);

@@ -9,7 +9,7 @@
 //   The calculator edit: CalculatorPopup (Calculator) -> CalcEdit's value -> its text ->
 //   SpeedButton2Click -> Edit1; Edit2's text -> SpeedButton3Click -> CalcEditField
 //   (CalcEditValue) -> CalcEdit's value.
-// Every control's signal reaches its handler through RunHandler (handler_guard.h), so a
+// Every control's signal reaches its handler through RunHandler (form_glue.h), so a
 // failure is shown by the error box and never crosses Qt.
 #pragma once
 
@@ -20,6 +20,7 @@
 #include "core/conversion.h"
 #include "settings/settings_state.h"
 #include "ui/field_adapters.h"
+#include "ui/form_glue.h"
 #include "ui/form_registration.h"
 #include "ui/shape_animation.h"
 #include "ui/tform1_design.h"
@@ -56,29 +57,50 @@ class TForm1 : public QWidget {
   void SaveSettings();
 
   // The handlers, named after their control and event.
+  // The window takes the focus for the first time: it grows into its ellipse.
   void FormActivate();
+  // The mouse moves over the background: a held left button drags the window.
   void ImageMouseMove(Qt::MouseButtons buttons, int x, int y);
-  // Image1Click .. Image12Click.
+  // Image1Click .. Image12Click: a flag picks its currency, its name and rate show, and
+  // both fields go back to 0.
   void ImageClick(int flag);
+  // "Changer": euros and the national currency swap fields, and both go back to 0.
   void SpeedButton1Click();
+  // The amount changes: the result follows.
   void Edit1Change();
+  // A character typed into the amount: "." becomes the decimal separator, blanks and signs
+  // are dropped.
   char32_t Edit1KeyPress(char32_t key);
+  // Delete in the amount: the amount becomes "0" first.
   void Edit1KeyDown(int& key);
+  // "Valeur arrondie": the result in 2 decimals, or 4.
   void CheckBox1Click();
+  // "Fenêtre en 1er plan": the window stays above the others, or not.
   void CheckBox2Click();
+  // "+": the VAT is added to the amount.
   void SpeedButton5Click();
+  // "-": the VAT is taken off the amount.
   void SpeedButton4Click();
+  // The arrow under the calculator edit's left end: its number becomes the amount.
   void SpeedButton2Click();
+  // The arrow under its right end: the result goes into the calculator edit.
   void SpeedButton3Click();
+  // The mail link: a mail to the author opens.
   void Label4Click();
+  // The site link: the product's site opens.
   void Label5Click();
+  // The close button: the window shrinks away, and the settings are saved.
   void BitBtn1Click();
+  // The button left of it: the window hides to the notification area.
   void BitBtn2Click();
+  // The gear: the "Configuration" dialog opens.
   void BitBtn3Click();
+  // A click on the notification-area icon: the window comes back.
   void TrayIcon1Restore();
+  // The icon's "Restaurer": the window comes back.
   void Restaurer1Click();
-  // Saves like a close (raising what SaveSettings raises, the program then stays), then
-  // ends the main loop.
+  // The icon's "Quitter": saves like a close (raising what SaveSettings raises, the
+  // program then stays), then ends the main loop.
   void Quitter1Click();
 
   // The session is ending (the session manager's commit-data request): the settings are
@@ -92,7 +114,7 @@ class TForm1 : public QWidget {
   const ShapeAnimation& animation() const { return animation_; }
   TrayIcon& tray() { return tray_; }
   // How many times FormActivate has run: once a run.
-  int activations() const { return activations_; }
+  int activations() const { return activation_.Runs(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -105,6 +127,9 @@ class TForm1 : public QWidget {
   void LoadPictures();
 
   FormRegistration<TForm1> registration_;  // first, so Form1 is set before anything else runs
+  // Armed once: FormActivate runs when the window first takes the focus. Before the
+  // controls, since the window sees events while they are made.
+  FormActivation activation_{[this] { FormActivate(); }, true};
   SettingsState& state_;
   const Separators& seps_;
   TForm1Files files_;
@@ -124,8 +149,6 @@ class TForm1 : public QWidget {
   WindowDrag drag_{*this};
   TrayIcon tray_{*this};
   bool shown_ = false;
-  bool activated_ = false;
-  int activations_ = 0;
 };
 
 }  // namespace kolvane

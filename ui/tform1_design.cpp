@@ -6,23 +6,11 @@
 #include <QPalette>
 
 #include "core/currency_table.h"
+#include "ui/design_controls.h"
 #include "ui/picture_files.h"
 
 namespace kolvane {
 namespace {
-
-// The design's faces are Windows fonts; these are their nearest free look-alikes in Debian
-// (fonts-liberation, fonts-urw-base35), with the desktop's sans face behind them.
-const QStringList kSansFaces = {"Liberation Sans", "sans-serif"};
-const QStringList kScriptFaces = {"Z003", "URW Chancery L", "sans-serif"};
-
-QFont Face(const QStringList& families, int pixel_size, bool bold = false) {
-  QFont font;
-  font.setFamilies(families);
-  font.setPixelSize(pixel_size);
-  font.setBold(bold);
-  return font;
-}
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
@@ -38,22 +26,14 @@ void SetBackground(QWidget& widget, const QColor& colour) {
   widget.setAutoFillBackground(true);
 }
 
-template <class Control>
-Control* Create(QWidget& form, const char* name, QRect place) {
-  auto* control = new Control(&form);
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(place);
-  return control;
-}
-
 ClickLabel* Picture(QWidget& form, const char* name, QRect place) {
-  auto* picture = Create<ClickLabel>(form, name, place);
+  auto* picture = CreateControl<ClickLabel>(form, name, place);
   picture->setScaledContents(true);
   return picture;
 }
 
 QToolButton* SpeedButton(QWidget& form, const char* name, QRect place) {
-  auto* button = Create<QToolButton>(form, name, place);
+  auto* button = CreateControl<QToolButton>(form, name, place);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
@@ -64,7 +44,7 @@ QToolButton* SpeedButton(QWidget& form, const char* name, QRect place) {
 AutoSizeLabel* Label(QWidget& form, const char* name, QPoint place, const QString& caption,
                      const QColor& colour, const QFont& font) {
   QRect provisional(place, QSize(kClientWidth - place.x(), font.pixelSize() + 6));
-  auto* label = Create<AutoSizeLabel>(form, name, provisional);
+  auto* label = CreateControl<AutoSizeLabel>(form, name, provisional);
   label->setFont(font);
   SetTextColour(*label, colour);
   label->SetCaption(caption);
@@ -72,11 +52,11 @@ AutoSizeLabel* Label(QWidget& form, const char* name, QPoint place, const QStrin
 }
 
 QCheckBox* CheckBox(QWidget& form, const char* name, QRect place) {
-  return Create<QCheckBox>(form, name, place);
+  return CreateControl<QCheckBox>(form, name, place);
 }
 
 QPushButton* BitBtn(QWidget& form, const char* name, QRect place) {
-  return Create<QPushButton>(form, name, place);
+  return CreateControl<QPushButton>(form, name, place);
 }
 
 // The configuration button's glyph: two states side by side, normal then disabled.
@@ -107,7 +87,7 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   QPalette palette = form.palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   form.setPalette(palette);
-  form.setFont(Face(kSansFaces, 11));
+  form.setFont(SansFace(11));
 
   const QColor yellow(255, 255, 0), blue(0, 0, 255), black(0, 0, 0), lime(0, 255, 0);
   TForm1Design d{};
@@ -117,7 +97,7 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.Image->setMouseTracking(true);
   d.SpeedButton1 = SpeedButton(form, "SpeedButton1", QRect(136, 148, 49, 22));
   d.SpeedButton1->setText(QStringLiteral("Changer"));
-  d.SpeedButton1->setFont(Face(kScriptFaces, 15));
+  d.SpeedButton1->setFont(ScriptFace(15));
   SetTextColour(*d.SpeedButton1, yellow);
 
   auto rows = WindowCurrencies();
@@ -129,48 +109,46 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
           QString::fromUtf8(rows[i].hint.data(), static_cast<qsizetype>(rows[i].hint.size())));
   }
 
-  d.Label1 = Label(form, "Label1", {130, 125}, QStringLiteral("€uro"), blue, Face(kSansFaces, 13));
-  d.GroupBox2 = Label(form, "GroupBox2", {130, 180}, QString(), blue, Face(kSansFaces, 11));
+  d.Label1 = Label(form, "Label1", {130, 125}, QStringLiteral("€uro"), blue, SansFace(13));
+  d.GroupBox2 = Label(form, "GroupBox2", {130, 180}, QString(), blue, SansFace(11));
   d.SpeedButton2 = SpeedButton(form, "SpeedButton2", QRect(112, 48, 23, 22));
   d.SpeedButton3 = SpeedButton(form, "SpeedButton3", QRect(208, 48, 23, 22));
   d.Label3 = Label(form, "Label3", {136, 210}, QStringLiteral("Fenêtre en 1er plan"), yellow,
-                   Face(kSansFaces, 11));
+                   SansFace(11));
   // The two link areas show nothing: the background picture shows the links.
-  d.Label4 = Create<ClickLabel>(form, "Label4", QRect(96, 264, 145, 21));
+  d.Label4 = CreateControl<ClickLabel>(form, "Label4", QRect(96, 264, 145, 21));
   d.Label4->setCursor(Qt::PointingHandCursor);
-  d.Label5 = Create<ClickLabel>(form, "Label5", QRect(107, 288, 133, 17));
+  d.Label5 = CreateControl<ClickLabel>(form, "Label5", QRect(107, 288, 133, 17));
   d.Label5->setCursor(Qt::PointingHandCursor);
-  d.Label2 = Label(form, "Label2", {152, 224}, QStringLiteral("Valeur arrondie"), yellow,
-                   Face(kSansFaces, 11));
+  d.Label2 =
+      Label(form, "Label2", {152, 224}, QStringLiteral("Valeur arrondie"), yellow, SansFace(11));
   d.SpeedButton4 = SpeedButton(form, "SpeedButton4", QRect(24, 144, 23, 22));
   d.SpeedButton4->setText(QStringLiteral("-"));
-  d.SpeedButton4->setFont(Face(kSansFaces, 16, true));
+  d.SpeedButton4->setFont(SansFace(16, true));
   d.SpeedButton5 = SpeedButton(form, "SpeedButton5", QRect(80, 144, 23, 22));
   d.SpeedButton5->setText(QStringLiteral("+"));
-  d.SpeedButton5->setFont(Face(kSansFaces, 16, true));
-  d.Label6 = Create<QLabel>(form, "Label6", QRect(48, 144, 31, 16));
+  d.SpeedButton5->setFont(SansFace(16, true));
+  d.Label6 = CreateControl<QLabel>(form, "Label6", QRect(48, 144, 31, 16));
   d.Label6->setText(QStringLiteral("TVA"));
-  d.Label6->setFont(Face(kSansFaces, 15, true));
+  d.Label6->setFont(SansFace(15, true));
   SetTextColour(*d.Label6, black);
 
   // The child windows, in their creation order.
-  d.Edit1 = Create<NumberEdit>(form, "Edit1", QRect(16, 120, 113, 21));
+  d.Edit1 = CreateControl<NumberEdit>(form, "Edit1", QRect(16, 120, 113, 21));
   d.Edit1->setText(QStringLiteral("0"));
-  d.Edit2 = Create<QLineEdit>(form, "Edit2", QRect(16, 176, 113, 21));
+  d.Edit2 = CreateControl<QLineEdit>(form, "Edit2", QRect(16, 176, 113, 21));
   d.Edit2->setText(QStringLiteral("0"));
   d.Edit2->setReadOnly(true);
-  d.RxCalcEdit = new CalcEdit(seps, &form);
-  d.RxCalcEdit->setObjectName(QStringLiteral("RxCalcEdit"));
-  d.RxCalcEdit->setGeometry(112, 24, 121, 21);
+  d.RxCalcEdit = CreateControl<CalcEdit>(form, "RxCalcEdit", QRect(112, 24, 121, 21), seps);
   d.RxCalcEdit->setFixedHeight(21);
   d.CheckBox2 = CheckBox(form, "CheckBox2", QRect(120, 208, 13, 17));
-  d.Panel1 = Create<QLabel>(form, "Panel1", QRect(24, 96, 97, 17));
+  d.Panel1 = CreateControl<QLabel>(form, "Panel1", QRect(24, 96, 97, 17));
   d.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   d.Panel1->setAlignment(Qt::AlignCenter);
   SetBackground(*d.Panel1, palette.color(QPalette::Button));
   d.BitBtn1 = BitBtn(form, "BitBtn1", QRect(165, -1, 17, 17));
   d.BitBtn2 = BitBtn(form, "BitBtn2", QRect(150, -1, 17, 17));
-  d.RxClock1 = Create<ClockDisplay>(form, "RxClock1", QRect(39, 208, 57, 17));
+  d.RxClock1 = CreateControl<ClockDisplay>(form, "RxClock1", QRect(39, 208, 57, 17));
   d.RxClock1->setFrameStyle(QFrame::Box | QFrame::Plain);
   SetBackground(*d.RxClock1, lime);
   d.BitBtn3 = BitBtn(form, "BitBtn3", QRect(56, 240, 25, 25));

@@ -22,30 +22,30 @@ namespace kolvane {
 // The controls, named as in the design; each is owned by the window, and its object name
 // is its design name.
 struct TForm1Design {
-  ClickLabel* Image;  // the background picture
-  QToolButton* SpeedButton1;
-  std::array<ClickLabel*, 12> Flags;  // Image1 .. Image12
-  AutoSizeLabel* Label1;
-  AutoSizeLabel* GroupBox2;  // a label, despite its name
-  QToolButton* SpeedButton2;
-  QToolButton* SpeedButton3;
-  AutoSizeLabel* Label3;
-  ClickLabel* Label4;
-  ClickLabel* Label5;
-  AutoSizeLabel* Label2;
-  QToolButton* SpeedButton4;
-  QToolButton* SpeedButton5;
-  QLabel* Label6;
-  NumberEdit* Edit1;
-  QLineEdit* Edit2;
-  CalcEdit* RxCalcEdit;
-  QCheckBox* CheckBox2;
-  QLabel* Panel1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-  ClockDisplay* RxClock1;
-  QPushButton* BitBtn3;
-  QCheckBox* CheckBox1;
+  ClickLabel* Image;                  // the background picture; dragging it moves the window
+  QToolButton* SpeedButton1;          // "Changer": swaps euros and the national currency
+  std::array<ClickLabel*, 12> Flags;  // Image1 .. Image12: the flags that pick the currency
+  AutoSizeLabel* Label1;              // "€uro", beside the field in euros
+  AutoSizeLabel* GroupBox2;           // the currency's name (a label, despite its name)
+  QToolButton* SpeedButton2;          // arrow: the calculator edit's number to the amount
+  QToolButton* SpeedButton3;          // arrow: the result to the calculator edit
+  AutoSizeLabel* Label3;              // "Fenêtre en 1er plan", CheckBox2's caption
+  ClickLabel* Label4;                 // the invisible area over the picture's mail link
+  ClickLabel* Label5;                 // the invisible area over the picture's site link
+  AutoSizeLabel* Label2;              // "Valeur arrondie", CheckBox1's caption
+  QToolButton* SpeedButton4;          // "-": takes the VAT off the amount
+  QToolButton* SpeedButton5;          // "+": adds the VAT to the amount
+  QLabel* Label6;                     // "TVA", between the two VAT buttons
+  NumberEdit* Edit1;                  // the amount the user types
+  QLineEdit* Edit2;                   // the result, read-only
+  CalcEdit* RxCalcEdit;               // the number field with its pop-up calculator
+  QCheckBox* CheckBox2;               // keeps the window above the others
+  QLabel* Panel1;                     // the rate's reminder ("1€=6.55957 FrF")
+  QPushButton* BitBtn1;               // the close button
+  QPushButton* BitBtn2;               // hides the window to the notification area
+  ClockDisplay* RxClock1;             // the green clock: the time of day
+  QPushButton* BitBtn3;               // the gear: opens the "Configuration" dialog
+  QCheckBox* CheckBox1;               // the result in 2 decimals (checked) or 4
 };
 
 inline constexpr int kClientWidth = 336;

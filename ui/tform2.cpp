@@ -4,7 +4,7 @@
 #include <QShowEvent>
 
 #include "core/entry_rules.h"
-#include "ui/handler_guard.h"
+#include "ui/form_glue.h"
 
 namespace kolvane {
 
@@ -26,28 +26,22 @@ TForm2::TForm2(SettingsState& state, const Separators& seps, QWidget* parent)
 TForm2::~TForm2() = default;
 
 void TForm2::Wire() {
-  auto on = [](auto handler) { return [handler] { RunHandler(handler); }; };
-
-  connect(d_.Ouvertur, &QCheckBox::toggled, this, on([this] { OuverturClick(); }));
-  connect(d_.Fermetur, &QCheckBox::toggled, this, on([this] { FermeturClick(); }));
-  connect(d_.Point, &QCheckBox::toggled, this, on([this] { PointClick(); }));
-  connect(d_.BitBtn1, &QPushButton::clicked, this, on([this] { BitBtn1Click(); }));
-  d_.Edit1->SetEntryHandlers([this](char32_t key) { return Edit1KeyPress(key); },
-                             [this](int& key) { Edit1KeyDown(key); });
+  ConnectHandler(d_.Ouvertur, &QCheckBox::toggled, this, [this] { OuverturClick(); });
+  ConnectHandler(d_.Fermetur, &QCheckBox::toggled, this, [this] { FermeturClick(); });
+  ConnectHandler(d_.Point, &QCheckBox::toggled, this, [this] { PointClick(); });
+  ConnectHandler(d_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  ForwardEntryKeys(*d_.Edit1, *this);
 }
 
 bool TForm2::event(QEvent* event) {
-  // Once for each showing, when the dialog takes the focus; the focus coming back from an
-  // error box shown meanwhile does not count.
-  if (event->type() == QEvent::WindowActivate && activation_pending_) {
-    activation_pending_ = false;
-    RunHandler([this] { FormActivate(); });
-  }
+  activation_.Dispatch(*event);
   return QDialog::event(event);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) activation_pending_ = true;
+  // Once for each showing, when the dialog takes the focus; the focus coming back from an
+  // error box shown meanwhile does not count.
+  if (!event->spontaneous()) activation_.Arm();
   QDialog::showEvent(event);
 }
 

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "settings/settings_state.h"
 #include "ui/field_adapters.h"
+#include "ui/form_glue.h"
 #include "ui/form_registration.h"
 #include "ui/tform2_design.h"
 
@@ -53,6 +54,7 @@ class TForm2 : public QDialog {
   void Wire();
 
   FormRegistration<TForm2> registration_;  // first, so Form2 is set before anything else runs
+  FormActivation activation_{[this] { FormActivate(); }};  // armed by each showing
   SettingsState& state_;
   const Separators& seps_;
   TForm2Design d_;
@@ -60,7 +62,6 @@ class TForm2 : public QDialog {
   CheckBoxField ouvertur_;
   CheckBoxField fermetur_;
   CheckBoxField point_;
-  bool activation_pending_ = false;  // shown, and FormActivate has not run for it yet
 };
 
 }  // namespace kolvane

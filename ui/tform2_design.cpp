@@ -2,24 +2,16 @@
 
 #include <QCommonStyle>
 #include <QDialogButtonBox>
-#include <QFont>
 #include <QStyle>
 
 #include "ui/deferred_icon.h"
+#include "ui/design_controls.h"
 
 namespace kolvane {
 namespace {
 
-template <class Control>
-Control* Create(QDialog& dialog, const char* name, QRect place) {
-  auto* control = new Control(&dialog);
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(place);
-  return control;
-}
-
 QCheckBox* CheckBox(QDialog& dialog, const char* name, QRect place, const QString& caption) {
-  auto* box = Create<QCheckBox>(dialog, name, place);
+  auto* box = CreateControl<QCheckBox>(dialog, name, place);
   box->setText(caption);
   return box;
 }
@@ -55,14 +47,10 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
   // Placed where it was designed; a moved dialog is not centred over its parent by Qt.
   dialog.move(kDialogLeft, kDialogTop);
   dialog.setWindowModality(Qt::ApplicationModal);
-  // The design's face is a Windows font; Liberation Sans is its nearest free look-alike.
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
-  font.setPixelSize(11);
-  dialog.setFont(font);
+  dialog.setFont(SansFace(11));
 
   TForm2Design d{};
-  d.Label1 = Create<QLabel>(dialog, "Label1", QRect(16, 80, 206, 13));
+  d.Label1 = CreateControl<QLabel>(dialog, "Label1", QRect(16, 80, 206, 13));
   d.Label1->setText(QStringLiteral("Valeur TVA dans votre ancienne monnaie : "));
   d.Ouvertur =
       CheckBox(dialog, "Ouvertur", QRect(16, 8, 137, 17), QStringLiteral("Désactiver l'ouverture"));
@@ -70,12 +58,12 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
                         QStringLiteral("Désactiver la fermeture"));
   d.Point = CheckBox(dialog, "Point", QRect(16, 56, 225, 17),
                      QStringLiteral("Si votre touche point est égale à la virgule"));
-  d.BitBtn1 = Create<QPushButton>(dialog, "BitBtn1", QRect(232, 16, 75, 25));
+  d.BitBtn1 = CreateControl<QPushButton>(dialog, "BitBtn1", QRect(232, 16, 75, 25));
   d.BitBtn1->setText(StandardOkText());
   // Looked up when the dialog is first shown, not while the program starts.
   d.BitBtn1->setIcon(DeferredStandardIcon(QStyle::SP_DialogOkButton, *d.BitBtn1));
   d.BitBtn1->setDefault(true);
-  d.Edit1 = Create<NumberEdit>(dialog, "Edit1", QRect(232, 80, 65, 21));
+  d.Edit1 = CreateControl<NumberEdit>(dialog, "Edit1", QRect(232, 80, 65, 21));
   d.Edit1->setText(QStringLiteral("0"));
 
   QWidget::setTabOrder(d.Ouvertur, d.Fermetur);
