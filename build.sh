@@ -20,6 +20,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   fonts-dejavu-core fonts-liberation fonts-urw-base35
+  at-spi2-core dbus-daemon python3-pyatspi  # a screen reader's view, in the x11 tests
 )
 missing=()
 for p in "${packages[@]}"; do
