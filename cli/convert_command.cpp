@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/currency_list.h"
 #include "cli/messages.h"
+#include "cli/terminal_quote.h"
 
 namespace kolvane {
 namespace {
@@ -24,6 +25,14 @@ void Complain(std::FILE* err, std::string_view message) {
   Write(err, line);
 }
 
+// The converter's reason for refusing `text`, which opens with the whole text quoted, with
+// that quote made short and harmless for a terminal.
+std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
+  const std::string whole = "'" + std::string(text) + "'";
+  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
+  return QuotedForTerminal(text) + result.text.substr(whole.size());
+}
+
 int Finish(std::FILE* out, std::FILE* err, int status) {
   if (std::fflush(out) != 0 || std::ferror(out)) {
     Complain(err, "impossible d'écrire sur la sortie standard");
@@ -34,7 +43,8 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 
 }  // namespace
 
-bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out, std::FILE* err) {
+bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
+                   std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
   // written in large blocks.
   const bool interactive = isatty(fileno(out));
@@ -47,14 +57,14 @@ bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out
     std::string_view line(buffer, length);
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    LineResult result = converter.Convert(line);
+    ConvertedAmount result = converter.Convert(line);
     if (result.ok) {
       result.text += '\n';
       Write(out, result.text);
     } else {
       all_converted = false;
       std::fputc('\n', out);
-      Complain(err, "ligne " + std::to_string(number) + " : " + result.text);
+      Complain(err, "ligne " + std::to_string(number) + " : " + RefusalText(result, line));
     }
     if (interactive) std::fflush(out);
     if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
@@ -91,16 +101,18 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       break;
   }
 
-  std::optional<CliCurrency> from = FindCliCurrency(options.from);
+  const std::optional<CurrencyOrEuro> from = FindCurrencyOrEuro(options.from);
   if (!from) {
-    Write(err, UsageErrorText("monnaie inconnue : '" + options.from + "' (voir --list)"));
+    Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.from) +
+                              " (voir --list)"));
     return kExitUsage;
   }
-  std::optional<CliCurrency> to = CliCurrency{nullptr};
+  std::optional<CurrencyOrEuro> to = CurrencyOrEuro{nullptr};
   if (!options.to.empty()) {
-    to = FindCliCurrency(options.to);
+    to = FindCurrencyOrEuro(options.to);
     if (!to) {
-      Write(err, UsageErrorText("monnaie inconnue : '" + options.to + "' (voir --list)"));
+      Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.to) +
+                                " (voir --list)"));
       return kExitUsage;
     }
   } else if (*from == nullptr) {
@@ -108,19 +120,18 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
     return kExitUsage;
   }
 
-  const LineConverter converter(*from, *to, ResultDecimals(options.rounding, *to), options.via,
-                                seps);
+  const AmountConverter converter(*from, *to, options.rounding, options.via, seps);
   bool all_converted = true;
   if (options.amount == "-") {
     all_converted = ConvertStream(converter, in, out, err);
   } else {
-    LineResult result = converter.Convert(options.amount);
+    ConvertedAmount result = converter.Convert(options.amount);
     all_converted = result.ok;
     if (result.ok) {
       Write(out, result.text + "\n");
     } else {
       std::fputc('\n', out);
-      Complain(err, result.text);
+      Complain(err, RefusalText(result, options.amount));
     }
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
