@@ -3,14 +3,21 @@
 #   ./build.sh run     install what is missing, build, start Kolvane
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh bench   install what is missing, build, run the benchmarks
+#   ./build.sh sanitize          only the suite under ASan and UBSan (build-asan/)
+#   ./build.sh fuzz [SECONDS]    build the fuzz targets (build-fuzz/) and run each for
+#                                SECONDS (60 by default); fails on any finding
 set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")"
 
 action=${1:-run}
 case "$action" in
-  run | test | bench) ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  run | test | bench | sanitize) ;;
+  fuzz)
+    fuzz_seconds=${2:-60}
+    [[ $fuzz_seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 fuzz [SECONDS]" >&2; exit 2; }
+    ;;
+  *) echo "usage: $0 run|test|bench|sanitize|fuzz [SECONDS]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -26,6 +33,7 @@ packages=(
   # Wayland sessions: Qt's Wayland plugin, a compositor for the tests (weston), a session
   # bus and a fake notification-area watcher (python3-gi)
   qt6-wayland weston dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0
+  clang-14 libclang-rt-14-dev  # the fuzz targets: clang's libFuzzer and sanitizer runtimes
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -38,6 +46,44 @@ if ((${#missing[@]})); then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The whole suite again, built with ASan and UBSan; any error they find stops the test that
+# hit it. Leak reports are off: Qt and fontconfig keep caches alive until the process ends.
+sanitized_suite() {
+  local dir=${KOLVANE_SANITIZE_BUILD_DIR:-build-asan}
+  local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+}
+
+# Each fuzz target for `fuzz_seconds`, from its committed seeds; new inputs it finds go to
+# build-fuzz/corpus/, a crashing one to build-fuzz/findings/.
+fuzz_all() {
+  local dir=build-fuzz
+  CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKOLVANE_FUZZ=ON >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+  mkdir -p "$dir/findings"
+  local failed=0 seeds name
+  for seeds in fuzz/corpus/*/; do
+    name=$(basename "$seeds")
+    mkdir -p "$dir/corpus/$name"
+    echo "== $name: ${fuzz_seconds} s"
+    "$dir/bin/${name}_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$dir/findings/$name-" \
+      "$dir/corpus/$name" "$seeds" || failed=1
+  done
+  return "$failed"
+}
+
+case "$action" in
+  sanitize) sanitized_suite; exit ;;
+  fuzz) fuzz_all; exit ;;
+esac
 
 build=${KOLVANE_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

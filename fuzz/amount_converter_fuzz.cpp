@@ -1,0 +1,147 @@
+// The conversion of one amount text, as kolvane-convert does it for each line, on any text and
+// any pair of currencies. Where the text is a short plain decimal, the result must equal the
+// exact reference computed here on 128-bit integers, independently of the engine's arithmetic.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "cli/arguments.h"
+#include "core/amount_converter.h"
+#include "core/currency_table.h"
+#include "fuzz/fuzz_input.h"
+
+using namespace kolvane;
+
+namespace {
+
+using Int = __int128;
+
+// A rate as digits * 10^-scale.
+struct Scaled {
+  Int digits = 1;
+  int scale = 0;
+};
+
+Scaled RateOf(CurrencyOrEuro currency) {
+  if (currency == nullptr) return {};
+  const DecimalNumber rate = RateDecimal(*currency);  // the table's rate, as digits
+  Scaled s{0, -rate.exponent};
+  for (char d : rate.digits) s.digits = s.digits * 10 + (d - '0');
+  for (; s.scale < 0; ++s.scale) s.digits *= 10;
+  return s;
+}
+
+Int Power10(int n) {
+  Int p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+// numerator / denominator, rounded half away from zero (denominator > 0).
+Int RoundedDivide(Int numerator, Int denominator) {
+  const bool negative = numerator < 0;
+  const Int magnitude = negative ? -numerator : numerator;
+  const Int quotient = (magnitude + denominator / 2) / denominator;
+  return negative ? -quotient : quotient;
+}
+
+// `amount` (digits * 10^-scale) * times / over, rounded to `decimals`, as digits * 10^-decimals.
+Int Convert(Int amount, int scale, Scaled times, Scaled over, int decimals) {
+  // amount * t * 10^(os - ts - scale + decimals) / o
+  const int shift = over.scale - times.scale - scale + decimals;
+  Int numerator = amount * times.digits;
+  Int denominator = over.digits;
+  if (shift >= 0) {
+    numerator *= Power10(shift);
+  } else {
+    denominator *= Power10(-shift);
+  }
+  return RoundedDivide(numerator, denominator);
+}
+
+// The plain text of digits * 10^-decimals: "-12.30", "0.05", "7".
+std::string PlainText(Int value, int decimals) {
+  const bool negative = value < 0;
+  if (negative) value = -value;
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  if (digits.size() <= static_cast<std::size_t>(decimals)) {
+    digits.insert(0, decimals + 1 - digits.size(), '0');
+  }
+  if (decimals > 0) digits.insert(digits.size() - decimals, ".");
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  return (negative && !zero ? "-" : "") + digits;
+}
+
+// The amount of a line made of an optional "-", up to 12 digits, and optionally "." and up
+// to 6 digits; nullopt for any other line.
+std::optional<std::pair<Int, int>> ShortPlainAmount(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && text[0] == '-') {
+    negative = true;
+    text.remove_prefix(1);
+  }
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() || whole.size() > 12 || fraction.size() > 6) return std::nullopt;
+  if (point != std::string_view::npos && fraction.empty()) return std::nullopt;
+  Int digits = 0;
+  for (std::string_view part : {whole, fraction}) {
+    for (char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+      digits = digits * 10 + (c - '0');
+    }
+  }
+  return std::pair{negative ? -digits : digits, static_cast<int>(fraction.size())};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FuzzInput input(data, size);
+  const auto currencies = AllCurrencies();
+  const auto pick = [&](std::uint8_t byte) -> CurrencyOrEuro {
+    const std::size_t i = byte % (currencies.size() + 1);
+    return i == currencies.size() ? nullptr : &currencies[i];
+  };
+  const CurrencyOrEuro from = pick(input.Byte());
+  CurrencyOrEuro to = pick(input.Byte());
+  if (from == nullptr && to == nullptr) to = &currencies[0];
+  const Rounding rounding = static_cast<Rounding>(input.Byte() % 3);
+  const std::uint8_t via_byte = input.Byte();
+  const std::optional<int> via =
+      via_byte < 128 ? std::nullopt : std::optional<int>(kMinViaDecimals + via_byte % 16);
+  const bool plain = input.Byte() & 1;
+  const Separators seps = plain ? Separators{U'.', U'\0'} : fuzz::SeparatorsOf(input.Byte());
+  const int decimals = RoundingDecimals(rounding, to);
+  const AmountConverter converter(from, to, rounding, via, seps);
+
+  const std::string_view text = input.Rest();
+  const ConvertedAmount result = converter.Convert(text);
+  if (result.text.empty()) std::abort();
+  if (!plain) return 0;
+
+  const auto amount = ShortPlainAmount(text);
+  if (!amount) return 0;
+  // A result is never approximated: it is the exact one, or there is none (with --via, an
+  // intermediate of many decimals may leave exact arithmetic).
+  if (!result.ok) {
+    if (!via) std::abort();
+    return 0;
+  }
+  const Scaled euro, from_rate = RateOf(from), to_rate = RateOf(to);
+  Int expected;
+  if (via && from != nullptr && to != nullptr) {
+    const Int euros = Convert(amount->first, amount->second, euro, from_rate, *via);
+    expected = Convert(euros, *via, to_rate, euro, decimals);
+  } else {
+    expected = Convert(amount->first, amount->second, to_rate, from_rate, decimals);
+  }
+  if (result.text != PlainText(expected, decimals)) std::abort();
+  return 0;
+}
