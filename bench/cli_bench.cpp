@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "cli/line_converter.h"
+#include "core/amount_converter.h"
 
 namespace kolvane {
 namespace {
@@ -78,8 +78,8 @@ BENCHMARK_CAPTURE(BM_ProgramStream, fr_FR_grouped, true)
     ->Iterations(3);
 
 void BM_ConvertLine(benchmark::State& state) {
-  const LineConverter converter(FindCurrency("DEM"), FindCurrency("FRF"), 2, std::nullopt,
-                                Separators{U',', U'\u202F'});
+  const AmountConverter converter(FindCurrency("DEM"), FindCurrency("FRF"), Rounding::kTwo,
+                                  std::nullopt, Separators{U',', U'\u202F'});
   bool odd = false;
   for (auto _ : state) {
     benchmark::DoNotOptimize(converter.Convert(odd ? "1\u202F234\u202F567,89" : "42,5"));

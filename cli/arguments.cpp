@@ -76,8 +76,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     return {options, {}};
   }
   if (precise && legal) return Refuse("--precise et --legal ne vont pas ensemble");
-  if (precise) options.rounding = CliRounding::kFour;
-  if (legal) options.rounding = CliRounding::kLegal;
+  if (precise) options.rounding = Rounding::kFour;
+  if (legal) options.rounding = Rounding::kSubunit;
   if (list) {
     if (!positional.empty()) return Refuse("--list ne prend pas d'autre argument");
     options.command = CliCommand::kList;

@@ -6,22 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/amount_converter.h"
+
 namespace kolvane {
 
 enum class CliCommand { kConvert, kList, kHelp, kVersion };
-
-enum class CliRounding {
-  kTwo,    // 2 decimals, as the window's rounding box checked
-  kFour,   // --precise: 4 decimals, as the box unchecked
-  kLegal,  // --legal: the sub-unit of the currency converted to
-};
 
 struct CliOptions {
   CliCommand command = CliCommand::kConvert;
   std::string amount;  // "-": one amount a line from standard input
   std::string from;
   std::string to;  // empty when not given
-  CliRounding rounding = CliRounding::kTwo;
+  // 2 decimals, as the window's rounding box checked; --precise: 4, as the box unchecked;
+  // --legal: the sub-unit of the currency converted to.
+  Rounding rounding = Rounding::kTwo;
   bool plain = false;      // machine number form instead of the locale's
   std::optional<int> via;  // decimals of the euro amount between two national currencies
 };

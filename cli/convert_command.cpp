@@ -34,7 +34,8 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 
 }  // namespace
 
-bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out, std::FILE* err) {
+bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
+                   std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
   // written in large blocks.
   const bool interactive = isatty(fileno(out));
@@ -47,7 +48,7 @@ bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out
     std::string_view line(buffer, length);
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    LineResult result = converter.Convert(line);
+    ConvertedAmount result = converter.Convert(line);
     if (result.ok) {
       result.text += '\n';
       Write(out, result.text);
@@ -91,14 +92,14 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       break;
   }
 
-  std::optional<CliCurrency> from = FindCliCurrency(options.from);
+  const std::optional<CurrencyOrEuro> from = FindCurrencyOrEuro(options.from);
   if (!from) {
     Write(err, UsageErrorText("monnaie inconnue : '" + options.from + "' (voir --list)"));
     return kExitUsage;
   }
-  std::optional<CliCurrency> to = CliCurrency{nullptr};
+  std::optional<CurrencyOrEuro> to = CurrencyOrEuro{nullptr};
   if (!options.to.empty()) {
-    to = FindCliCurrency(options.to);
+    to = FindCurrencyOrEuro(options.to);
     if (!to) {
       Write(err, UsageErrorText("monnaie inconnue : '" + options.to + "' (voir --list)"));
       return kExitUsage;
@@ -108,13 +109,12 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
     return kExitUsage;
   }
 
-  const LineConverter converter(*from, *to, ResultDecimals(options.rounding, *to), options.via,
-                                seps);
+  const AmountConverter converter(*from, *to, options.rounding, options.via, seps);
   bool all_converted = true;
   if (options.amount == "-") {
     all_converted = ConvertStream(converter, in, out, err);
   } else {
-    LineResult result = converter.Convert(options.amount);
+    ConvertedAmount result = converter.Convert(options.amount);
     all_converted = result.ok;
     if (result.ok) {
       Write(out, result.text + "\n");

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "cli/line_converter.h"
+#include "core/amount_converter.h"
 #include "core/number_text.h"
 
 namespace kolvane {
@@ -17,7 +17,7 @@ inline constexpr int kExitUsage = 2;
 // Converts `in` line by line, in order, without holding more than one line: each result on
 // its own line of `out`, an empty line and a message on `err` (with the line's number) for
 // each line that fails. A line may end in "\r\n". Returns false when any line failed.
-bool ConvertStream(const LineConverter& converter, std::FILE* in, std::FILE* out, std::FILE* err);
+bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out, std::FILE* err);
 
 // The whole program: `args` are the arguments after its name, `locale` the user's
 // separators. Returns the exit status.

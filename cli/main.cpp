@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/convert_command.h"
-#include "cli/system_locale.h"
+#include "locale/system_separators.h"
 
 int main(int argc, char** argv) {
   // Large blocks both ways: a stream of a million lines must not cost a system call a line.

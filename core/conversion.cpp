@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/amount_converter.h"
+#include "core/decimal_text.h"
 #include "core/exact_rounding.h"
 
 namespace kolvane {
@@ -12,14 +14,14 @@ constexpr const char* kPrecisePattern = "###,##0.0000";
 
 }  // namespace
 
-std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate, bool to_currency,
-                                      int decimals) {
+std::optional<ConvertedValue> ConvertAmount(const DecimalNumber& amount, Extended rate,
+                                            bool to_currency, int decimals) {
   const DecimalNumber rate_decimal = DecimalOf(rate);
   const DecimalNumber one = DecimalOne();
-  const std::optional<DecimalNumber> exact =
-      to_currency ? RoundedRatio(amount, rate_decimal, one, decimals)
-                  : RoundedRatio(amount, one, rate_decimal, decimals);
-  if (exact) return ToExtended(*exact);
+  std::optional<DecimalNumber> exact =
+      ConvertExact(amount, to_currency ? ConversionPath{one, rate_decimal, decimals, std::nullopt}
+                                       : ConversionPath{rate_decimal, one, decimals, std::nullopt});
+  if (exact) return ConvertedValue{exact, *ToExtended(*exact)};
 
   // Beyond exact integers (huge or very long amounts): extended arithmetic, which the
   // formatting then rounds.
@@ -28,7 +30,7 @@ std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate
   if (!value) return std::nullopt;
   const Extended result = to_currency ? *value * rate : *value / rate;
   if (!std::isfinite(result)) return std::nullopt;
-  return result;
+  return ConvertedValue{std::nullopt, result};
 }
 
 CurrencyConverter::CurrencyConverter(ConverterFields fields, ConversionState& state,
@@ -86,26 +88,29 @@ void CurrencyConverter::Show(bool to_currency) {
     fields_.Edit2.SetText("0");
     return;
   }
-  fields_.Edit2.SetText(
-      FormatNumber(rounded ? kRoundedPattern : kPrecisePattern, result->value, seps_));
+  // The exact result is shown digit for digit; only the extended fallback is reduced.
+  const char* pattern = rounded ? kRoundedPattern : kPrecisePattern;
+  const ConvertedValue& value = result->value;
+  fields_.Edit2.SetText(value.exact ? FormatDecimal(pattern, *value.exact, seps_)
+                                    : FormatNumber(pattern, value.value, seps_));
 }
 
 std::optional<Extended> CurrencyConverter::AmountInCurrency(int decimals) {
   const std::optional<Converted> result = Compute(true, decimals);
   if (!result) return std::nullopt;
-  return result->value;
+  return result->value.value;
 }
 
 std::optional<Extended> CurrencyConverter::AmountInEuro(int decimals) {
   const std::optional<Converted> result = Compute(false, decimals);
   if (!result) return std::nullopt;
-  return result->value;
+  return result->value.value;
 }
 
 std::optional<CurrencyConverter::Converted> CurrencyConverter::Compute(bool to_currency,
                                                                        int decimals) {
   const std::optional<DecimalNumber> amount = ScanNumber(fields_.Edit1.Text(), seps_);
-  std::optional<Extended> value;
+  std::optional<ConvertedValue> value;
   // ToExtended checks the amount's range, as ParseNumber does.
   if (amount && ToExtended(*amount)) {
     value = ConvertAmount(*amount, state_.Taux, to_currency, decimals);

@@ -27,6 +27,13 @@ struct ConverterFields {
   TopField& GroupBox2Top;
 };
 
+// A converted amount: the exact decimal where the operands allow it, else the result of
+// extended arithmetic.
+struct ConvertedValue {
+  std::optional<DecimalNumber> exact;
+  Extended value;  // the exact decimal rounded to extended, or the extended result
+};
+
 // The main window's conversion handlers. Each runs to its end; setting a field raises that
 // field's event, so Edit1Change may run re-entrantly from inside them.
 class CurrencyConverter {
@@ -56,7 +63,7 @@ class CurrencyConverter {
 
  private:
   struct Converted {
-    Extended value;
+    ConvertedValue value;
     bool zero_amount;
   };
 
@@ -71,7 +78,7 @@ class CurrencyConverter {
 // `amount` euros in the currency at `rate` (to_currency) or `amount` of the currency in
 // euros, rounded half away from zero to `decimals`: the exact decimal result where the
 // operands allow it, else extended arithmetic. nullopt on overflow or a zero rate.
-std::optional<Extended> ConvertAmount(const DecimalNumber& amount, Extended rate, bool to_currency,
-                                      int decimals);
+std::optional<ConvertedValue> ConvertAmount(const DecimalNumber& amount, Extended rate,
+                                            bool to_currency, int decimals);
 
 }  // namespace kolvane

@@ -1,7 +1,6 @@
 #include "core/exact_rounding.h"
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 #include <string>
 
 namespace kolvane {
@@ -31,10 +30,8 @@ bool ScaleUp(Wide& w, int n) {
 
 std::string WideDigits(Wide w) {
   std::string s;
-  while (w != 0) {
-    s.insert(s.begin(), static_cast<char>('0' + static_cast<unsigned>(w % 10)));
-    w /= 10;
-  }
+  for (; w != 0; w /= 10) s += static_cast<char>('0' + static_cast<unsigned>(w % 10));
+  std::reverse(s.begin(), s.end());
   return s;
 }
 
@@ -79,24 +76,6 @@ std::optional<DecimalNumber> RoundedRatio(const DecimalNumber& amount, const Dec
   return Canonical(negative, WideDigits(quotient), -decimals);
 }
 
-DecimalNumber DecimalOf(Extended value) {
-  if (value == 0 || !std::isfinite(value)) return {};
-  char buf[64];
-  // glibc prints the exact value rounded to nearest: 18 significant digits.
-  std::snprintf(buf, sizeof buf, "%.17Le", value);
-  std::string text(buf);
-  const bool negative = text[0] == '-';
-  if (negative) text.erase(0, 1);
-  const std::size_t e = text.find('e');
-  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-  const int exponent = std::stoi(text.substr(e + 1)) - 17;
-  return Canonical(negative, std::move(digits), exponent);
-}
-
-DecimalNumber DecimalOne() {
-  DecimalNumber one;
-  one.digits = "1";
-  return one;
-}
+DecimalNumber DecimalOne() { return DecimalNumber{false, std::string(1, '1'), 0}; }
 
 }  // namespace kolvane

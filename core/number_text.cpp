@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "core/decimal_text.h"
 
 namespace kolvane {
 
@@ -12,13 +13,9 @@ namespace {
 // Exponent digits stop being read once the exponent has reached this value.
 constexpr int kExponentLimit = 500;
 
-// FormatNumber and NumberToText first keep this many significant digits.
-constexpr int kReducedDigits = 18;
-constexpr int kGeneralDigits = 15;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The UTF-8 form of a separator; a separator of code 0 matches nothing and writes nothing.
+// The UTF-8 form of a separator; a separator of code 0 matches nothing.
 std::string SeparatorText(char32_t c) { return c == U'\0' ? std::string() : Utf8(c); }
 
 // Reads the characters of a number text one by one. Every character the grammar accepts
@@ -53,65 +50,6 @@ class TextReader {
   std::string_view text_;
   std::size_t pos_ = 0;
 };
-
-// A non-negative value written as 0.digits * 10^point, digits without leading zeros.
-// Empty digits mean zero.
-struct Reduced {
-  std::string digits;
-  int point = 0;
-};
-
-void DropTrailingZeros(std::string& digits) {
-  const auto last = digits.find_last_not_of('0');
-  digits.resize(last == std::string::npos ? 0 : last + 1);
-}
-
-// |value| rounded to nearest at 18 significant digits. glibc's printf converts exactly
-// and rounds to nearest; its output is scanned digit by digit because the radix
-// character follows LC_NUMERIC, which the GUI toolkit sets from the user's locale.
-Reduced ReduceTo18Digits(Extended value) {
-  Reduced r;
-  if (value == 0) return r;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Le", kReducedDigits - 1, std::fabs(value));
-  const char* p = buf;
-  for (; *p != '\0' && *p != 'e'; ++p) {
-    if (IsDigit(*p)) r.digits += *p;
-  }
-  int exponent = 0;
-  if (*p == 'e') exponent = std::atoi(p + 1);
-  r.point = exponent + 1;
-  DropTrailingZeros(r.digits);
-  return r;
-}
-
-// Keeps the first `keep` digits, a first dropped digit of 5 to 9 carrying 1 upward.
-void CutHalfAwayFromZero(Reduced& r, int keep) {
-  if (keep < 0) {
-    r.digits.clear();
-    return;
-  }
-  if (static_cast<std::size_t>(keep) >= r.digits.size()) return;
-  const bool carry = r.digits[keep] >= '5';
-  r.digits.resize(keep);
-  if (carry) {
-    int i = keep - 1;
-    while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
-    if (i >= 0) {
-      ++r.digits[i];
-    } else {
-      r.digits.insert(r.digits.begin(), '1');
-      ++r.point;
-    }
-  }
-  DropTrailingZeros(r.digits);
-}
-
-// The digit of weight 10^(point - 1 - index); positions past the kept digits are zeros.
-char DigitAt(const Reduced& r, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= r.digits.size()) return '0';
-  return r.digits[index];
-}
 
 std::string NonFiniteText(Extended value) {
   if (std::isnan(value)) return "NAN";
@@ -230,69 +168,12 @@ Extended ParseNumber(std::string_view text, const Separators& seps) {
 
 std::string FormatNumber(std::string_view pattern, Extended value, const Separators& seps) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-
-  const bool grouping = pattern.find(',') != std::string_view::npos;
-  int decimals = 0;
-  if (const auto dot = pattern.find('.'); dot != std::string_view::npos) {
-    for (const char c : pattern.substr(dot + 1)) decimals += c == '0';
-  }
-
-  Reduced r = ReduceTo18Digits(value);
-  CutHalfAwayFromZero(r, r.point + decimals);
-  const bool zero = r.digits.empty();
-  if (!zero && r.point > kReducedDigits) return NumberToText(value, seps);
-
-  std::string out;
-  if (value < 0 && !zero) out += '-';
-  const std::string thousands = grouping ? SeparatorText(seps.thousands) : std::string();
-  const int integer_digits = zero ? 0 : r.point;
-  if (integer_digits <= 0) {
-    out += '0';
-  } else {
-    for (int i = 0; i < integer_digits; ++i) {
-      if (i > 0 && (integer_digits - i) % 3 == 0) out += thousands;
-      out += DigitAt(r, i);
-    }
-  }
-  if (decimals > 0) {
-    out += SeparatorText(seps.decimal);
-    for (int j = 0; j < decimals; ++j) out += zero ? '0' : DigitAt(r, r.point + j);
-  }
-  return out;
+  return FormatDecimal(pattern, DecimalOf(value), seps);
 }
 
 std::string NumberToText(Extended value, const Separators& seps) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-
-  Reduced r = ReduceTo18Digits(value);
-  CutHalfAwayFromZero(r, kGeneralDigits);
-  if (r.digits.empty()) return "0";
-
-  const std::string decimal = SeparatorText(seps.decimal);
-  const int count = static_cast<int>(r.digits.size());
-  const int x = r.point;
-  std::string out = value < 0 ? "-" : "";
-  if (x >= -3 && x <= kGeneralDigits) {
-    if (x <= 0) {
-      out += '0';
-    } else {
-      for (int i = 0; i < x; ++i) out += DigitAt(r, i);
-    }
-    if (count > x) {
-      out += decimal;
-      if (x < 0) out.append(-x, '0');
-      out.append(r.digits, x > 0 ? x : 0);
-    }
-  } else {
-    out += r.digits[0];
-    if (count > 1) {
-      out += decimal;
-      out.append(r.digits, 1);
-    }
-    out += 'E';
-    out += std::to_string(x - 1);
-  }
-  return out;
+  return DecimalToText(DecimalOf(value), seps);
 }
 
 std::string IntToText(std::int32_t value) { return std::to_string(value); }

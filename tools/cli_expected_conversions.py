@@ -97,6 +97,8 @@ def rows():
                 add(amount, source, target, options, decimals)
                 for via in (3, 4, 6):
                     add(amount, source, target, f"{options} --via {via}".strip(), decimals, via)
+    # Twenty significant digits, each one exact, as the window shows them too.
+    add("999999999999999", "EUR", "FRF", "--precise", 4)
     return out
 
 

@@ -2,18 +2,17 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 #include <QSessionManager>
 #include <clocale>
 
+#include "locale/system_separators.h"
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
 #include "ui/application_title.h"
 #include "ui/error_box.h"
 #include "ui/font_warm_up.h"
 #include "ui/handler_guard.h"
-#include "ui/locale_separators.h"
 #include "ui/picture_files.h"
 #include "ui/tform1.h"
 #include "ui/tform2.h"
@@ -23,7 +22,7 @@ namespace kolvane {
 int StartKolvane(const StartupFiles& files, bool run_loop) {
   try {
     // One owner for the process-wide state, handed to the windows.
-    const Separators seps = SeparatorsOf(QLocale::system());
+    const Separators seps = SystemSeparators();
     SettingsState state;
     std::unique_ptr<TForm1> form;
     {

@@ -2,8 +2,8 @@
 //
 // The pipeline, class by class:
 //   key -> NumberEdit (Edit1KeyPress, Edit1KeyDown) -> Edit1's text -> textChanged ->
-//   TForm1::Edit1Change -> CurrencyConverter (ParseNumber, the rate, FormatNumber) ->
-//   LineEditField -> Edit2's text.
+//   TForm1::Edit1Change -> CurrencyConverter (ScanNumber, ConvertExact at the rate, FormatDecimal)
+//   -> LineEditField -> Edit2's text.
 //   The settings: the settings file -> ReadSettings -> SettingsState and four controls
 //   (LoadSettings), and back on close (SaveSettings -> WriteSettings).
 //   The calculator edit: CalculatorPopup (Calculator) -> CalcEdit's value -> its text ->

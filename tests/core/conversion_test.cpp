@@ -39,6 +39,8 @@ TEST_P(ConversionUnderLocale, WorkedValuesOfTheFranc) {
       {"genuine minus one is a result", false, "-6.55957", "-1.00", "-1.0000"},
       {"grouped millions", true, "123456789.12", "809 823 450.21", "809 823 450.2079"},
       {"tiny amount rounds to zero", true, "0.0001", "0.00", "0.0007"},
+      {"20 significant digits, every one exact", true, "999999999999999",
+       "6 559 569 999 999 993.44", "6 559 569 999 999 993.4404"},
   };
   for (const WorkedValue& c : cases) {
     ConverterFixture f(GetParam());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/exact_rounding.h"
+#include "core/decimal_text.h"
 
 namespace kolvane {
 namespace {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/decimal_text.h"
+
 namespace kolvane {
 namespace {
 

@@ -78,6 +78,13 @@ TEST_F(TForm1Test, TheRoundingBoxReRendersTheAmount) {
   EXPECT_EQ(Text("Edit2"), "655,96");
 }
 
+TEST_F(TForm1Test, AResultBeyondEighteenDigitsIsShownExactly) {
+  Click("Image1");
+  Type("Edit1", "999999999999999");
+  Box("CheckBox1").click();
+  EXPECT_EQ(Text("Edit2"), "6\u202F559\u202F569\u202F999\u202F999\u202F993,4404");
+}
+
 TEST_F(TForm1Test, TheVatButtonsRewriteTheAmount) {
   state_.TVA = "19,6";
   Click("Image1");

@@ -1,4 +1,4 @@
-#include "cli/amount_text.h"
+#include "core/amount_text.h"
 
 #include <vector>
 

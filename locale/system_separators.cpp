@@ -1,4 +1,4 @@
-#include "cli/system_locale.h"
+#include "locale/system_separators.h"
 
 #include <QLocale>
 #include <QString>
@@ -13,10 +13,11 @@ char32_t FirstCharacter(const QString& item, char32_t fallback) {
 
 }  // namespace
 
-Separators SystemSeparators() {
-  const QLocale locale = QLocale::system();
+Separators SeparatorsOf(const QLocale& locale) {
   return {FirstCharacter(locale.decimalPoint(), U'.'),
           FirstCharacter(locale.groupSeparator(), U'\0')};
 }
+
+Separators SystemSeparators() { return SeparatorsOf(QLocale::system()); }
 
 }  // namespace kolvane

@@ -1,0 +1,70 @@
+#include "core/amount_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace kolvane {
+namespace {
+
+constexpr Separators kFrench{U',', U'\u202F'};
+
+CurrencyOrEuro Code(const char* code) { return *FindCurrencyOrEuro(code); }
+
+TEST(AmountConverter, ConvertsBetweenAnyTwoCurrenciesExactly) {
+  struct Case {
+    const char* rule;
+    const char* from;
+    const char* to;
+    Rounding rounding;
+    std::optional<int> via;
+    const char* amount;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"euros to francs", "EUR", "FRF", Rounding::kTwo, std::nullopt, "100", "655,96"},
+      {"francs to euros, 4 decimals", "FRF", "EUR", Rounding::kFour, std::nullopt, "100",
+       "15,2449"},
+      {"the sub-unit of the lira is none", "EUR", "ITL", Rounding::kSubunit, std::nullopt, "1,5",
+       "2\u202F904"},
+      {"the sub-unit of the euro is the cent", "ITL", "eur", Rounding::kSubunit, std::nullopt,
+       "1936,27", "1,00"},
+      {"national to national in one exact ratio", "DEM", "FRF", Rounding::kTwo, std::nullopt, "100",
+       "335,39"},
+      {"through euros rounded to 3 decimals", "DEM", "FRF", Rounding::kTwo, 3, "100", "335,38"},
+      {"the euro on one side ignores via", "EUR", "FRF", Rounding::kTwo, 3, "100", "655,96"},
+      {"a grouped amount reads back", "EUR", "FRF", Rounding::kFour, std::nullopt, "1\u202F000",
+       "6\u202F559,5700"},
+      {"20 significant digits", "EUR", "FRF", Rounding::kFour, std::nullopt,
+       "999\u202F999\u202F999\u202F999\u202F999",
+       "6\u202F559\u202F569\u202F999\u202F999\u202F993,4404"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const AmountConverter converter(Code(c.from), Code(c.to), c.rounding, c.via, kFrench);
+    const ConvertedAmount result = converter.Convert(c.amount);
+    EXPECT_TRUE(result.ok) << result.text;
+    EXPECT_EQ(result.text, c.expected);
+  }
+}
+
+TEST(AmountConverter, RefusesWhatItCannotConvertExactly) {
+  const AmountConverter converter(Code("EUR"), Code("FRF"), Rounding::kTwo, std::nullopt, kFrench);
+  const ConvertedAmount not_a_number = converter.Convert("1,5,0");
+  EXPECT_FALSE(not_a_number.ok);
+  EXPECT_EQ(not_a_number.text, "'1,5,0' n'est pas une valeur en virgule flottante correcte");
+  const ConvertedAmount too_large = converter.Convert("1E99");
+  EXPECT_FALSE(too_large.ok);
+  EXPECT_EQ(too_large.text, "'1E99' est hors des limites du calcul exact");
+}
+
+TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
+  EXPECT_EQ(FindCurrencyOrEuro("Eur"), CurrencyOrEuro{nullptr});
+  EXPECT_EQ(FindCurrencyOrEuro("frf"), FindCurrency("FRF"));
+  EXPECT_FALSE(FindCurrencyOrEuro("USD"));
+  EXPECT_FALSE(FindCurrencyOrEuro("EU"));
+}
+
+}  // namespace
+}  // namespace kolvane
