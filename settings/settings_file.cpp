@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/currency_table.h"
+#include "settings/integer_text.h"
 #include "settings/profile_file.h"
 #include "settings/whole_file.h"
 
@@ -23,14 +24,11 @@ constexpr Extended kDefaultTva = 19.6L;
 
 Extended DefaultRate() { return FindCurrency("FRF")->rate; }
 
-// "0x1F" reads as hexadecimal; anything that is not an integer gives the default.
+// Anything that is not an integer (decimal, or hexadecimal after "$" or "0x") gives the
+// default.
 std::int32_t ReadInteger(const ProfileFile& file, std::string_view section, std::string_view key,
                          std::int32_t default_value) {
-  std::string text = file.ReadString(section, key, "");
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text = "$" + text.substr(2);
-  }
-  return TextToIntDef(text, default_value);
+  return TextToIntDef(file.ReadString(section, key, ""), default_value);
 }
 
 bool ReadBool(const ProfileFile& file, std::string_view section, std::string_view key,
