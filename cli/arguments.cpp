@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "cli/terminal_quote.h"
+
 namespace kolvane {
 namespace {
 
@@ -58,12 +60,12 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       }
       std::optional<int> decimals = ViaDecimals(value);
       if (!decimals || *decimals < kMinViaDecimals || *decimals > kMaxViaDecimals) {
-        return Refuse("--via attend un nombre de décimales de 3 à 18, pas '" + std::string(value) +
-                      "'");
+        return Refuse("--via attend un nombre de décimales de 3 à 18, pas " +
+                      QuotedForTerminal(value));
       }
       options.via = decimals;
     } else {
-      return Refuse("option inconnue : '" + std::string(arg) + "'");
+      return Refuse("option inconnue : " + QuotedForTerminal(arg));
     }
   }
 
@@ -85,7 +87,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   }
   if (positional.size() < 2) return Refuse("il manque le montant ou la monnaie de départ");
   if (positional.size() > 3) {
-    return Refuse("argument en trop : '" + std::string(positional[3]) + "'");
+    return Refuse("argument en trop : " + QuotedForTerminal(positional[3]));
   }
   options.amount = positional[0];
   options.from = positional[1];

@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/currency_list.h"
 #include "cli/messages.h"
+#include "cli/terminal_quote.h"
 
 namespace kolvane {
 namespace {
@@ -22,6 +23,14 @@ void Write(std::FILE* stream, std::string_view text) {
 void Complain(std::FILE* err, std::string_view message) {
   std::string line = std::string(kCliProgram) + " : " + std::string(message) + "\n";
   Write(err, line);
+}
+
+// The converter's reason for refusing `text`, which opens with the whole text quoted, with
+// that quote made short and harmless for a terminal.
+std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
+  const std::string whole = "'" + std::string(text) + "'";
+  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
+  return QuotedForTerminal(text) + result.text.substr(whole.size());
 }
 
 int Finish(std::FILE* out, std::FILE* err, int status) {
@@ -55,7 +64,7 @@ bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* o
     } else {
       all_converted = false;
       std::fputc('\n', out);
-      Complain(err, "ligne " + std::to_string(number) + " : " + result.text);
+      Complain(err, "ligne " + std::to_string(number) + " : " + RefusalText(result, line));
     }
     if (interactive) std::fflush(out);
     if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
@@ -94,14 +103,16 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
 
   const std::optional<CurrencyOrEuro> from = FindCurrencyOrEuro(options.from);
   if (!from) {
-    Write(err, UsageErrorText("monnaie inconnue : '" + options.from + "' (voir --list)"));
+    Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.from) +
+                              " (voir --list)"));
     return kExitUsage;
   }
   std::optional<CurrencyOrEuro> to = CurrencyOrEuro{nullptr};
   if (!options.to.empty()) {
     to = FindCurrencyOrEuro(options.to);
     if (!to) {
-      Write(err, UsageErrorText("monnaie inconnue : '" + options.to + "' (voir --list)"));
+      Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.to) +
+                                " (voir --list)"));
       return kExitUsage;
     }
   } else if (*from == nullptr) {
@@ -120,7 +131,7 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       Write(out, result.text + "\n");
     } else {
       std::fputc('\n', out);
-      Complain(err, result.text);
+      Complain(err, RefusalText(result, options.amount));
     }
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);

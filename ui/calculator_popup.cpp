@@ -71,6 +71,7 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
   grid->setSpacing(2);
 
   display_ = NamedControl<QLabel>(*this, "Display");
+  display_->setTextFormat(Qt::PlainText);
   display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   display_->setFixedHeight(22);

@@ -10,6 +10,8 @@ namespace {
 void ShowMessageBox(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Ok);
+  // The message may quote what the user typed or a file held: never read it as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -26,11 +26,15 @@ class LineEditField : public TextField {
   QLineEdit& edit_;
 };
 
-// A label's or panel's caption; a label that sizes to its text is resized with it.
+// A label's or panel's caption; a label that sizes to its text is resized with it. The text
+// comes from data (the settings file among others), so the label shows it as plain text, never
+// as markup.
 class LabelField : public TextField {
  public:
-  explicit LabelField(QLabel& label) : label_(label) {}
-  explicit LabelField(AutoSizeLabel& label) : label_(label), auto_size_(&label) {}
+  explicit LabelField(QLabel& label) : label_(label) { label_.setTextFormat(Qt::PlainText); }
+  explicit LabelField(AutoSizeLabel& label) : label_(label), auto_size_(&label) {
+    label_.setTextFormat(Qt::PlainText);
+  }
   std::string Text() const override;
   void SetText(const std::string& text) override;
 

@@ -107,6 +107,50 @@ TEST(KolvaneConvert, StreamKeepsLinesAlignedAroundBadOnes) {
   EXPECT_EQ(run.status, 1);
 }
 
+// True when `text` is well-formed UTF-8 and holds no C0 control but the newline.
+bool IsQuietUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    if (length == 1 && ((c < 0x20 && c != '\n') || c == 0x7F)) return false;
+    i += length;
+  }
+  return true;
+}
+
+TEST(KolvaneConvert, QuotesARefusedTextShortAndEscaped) {
+  const std::string huge(1 << 20, '9');
+  ProgramRun big = RunConvert({"-", "EUR", "FRF"}, kFr, "1\n" + huge + "x\n2\n");
+  EXPECT_EQ(big.out, "6,56\n\n13,12\n");
+  EXPECT_EQ(big.err, "kolvane-convert : ligne 2 : '" + huge.substr(0, 60) +
+                         "…' n'est pas une valeur en virgule flottante correcte\n");
+  EXPECT_EQ(big.status, 1);
+
+  ProgramRun hostile = RunConvert({"-", "EUR", "FRF"}, kFr, "\x1b]0;x\x07\xff\n");
+  EXPECT_EQ(hostile.out, "\n");
+  EXPECT_EQ(hostile.err,
+            "kolvane-convert : ligne 1 : '\\x1b]0;x\\x07\\xff' n'est pas une valeur en "
+            "virgule flottante correcte\n");
+  EXPECT_TRUE(IsQuietUtf8(hostile.err));
+
+  for (const std::vector<std::string>& args : {
+           std::vector<std::string>{"\x1b[2J\xff", "EUR", "FRF"},
+           std::vector<std::string>{"1", "\x1b[2J", "FRF"},
+           std::vector<std::string>{"1", "EUR", "FRF", "\x1b[2J" + std::string(10000, '9')},
+           std::vector<std::string>{"--\x1b[2J", "1", "EUR", "FRF"},
+           std::vector<std::string>{"--via=\x1b[2J", "1", "DEM", "FRF"},
+       }) {
+    ProgramRun run = RunConvert(args, kFr);
+    EXPECT_TRUE(IsQuietUtf8(run.err)) << run.err;
+    EXPECT_LT(run.err.size(), 300u);
+    EXPECT_NE(run.err.find("\\x1b[2J"), std::string::npos) << run.err;
+  }
+}
+
 TEST(KolvaneConvert, StreamOfGoodLinesExitsZero) {
   ProgramRun run = RunConvert({"--plain", "-", "DEM", "FRF", "--via", "3"}, kEn, "100\n0.5\n");
   EXPECT_EQ(run.out, "335.38\n1.68\n");

@@ -1,5 +1,8 @@
 // The error box's text, its caption's title, and how failures leave handlers.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/application_title.h"
@@ -25,6 +28,28 @@ TEST(ErrorBoxText, AddsAPeriodAfterCharactersPastIt) {
       {"voir /", "voir /."},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST(ErrorBox, ShowsItsTextAsPlainText) {
+  const ErrorBoxPresenter previous = SetErrorBoxPresenter(nullptr);  // the real box
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      shown = box->text();
+      format = box->textFormat();
+      box->accept();
+    }
+  });
+  closer.start(10);
+  const std::string message = "'<h1>GROS</h1>' n'est pas une valeur en virgule flottante correcte";
+  ShowErrorBox(message);
+  SetErrorBoxPresenter(previous);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown.toStdString(), message + ".");
 }
 
 TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstDot) {

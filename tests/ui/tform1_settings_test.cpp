@@ -41,6 +41,19 @@ TEST_F(TForm1SettingsTest, LoadSettingsSetsTheCaptionsBoxesAndLabels) {
   EXPECT_EQ(Text("Edit2"), "1,0000");
 }
 
+TEST_F(TForm1SettingsTest, TextsFromTheFileAreShownAsPlainText) {
+  StoredSettings marked = Peseta();
+  marked.currency_name = "<b>x</b>";
+  marked.info_text = "<i>1€</i>";
+  WriteSettings(SettingsFile(), marked, kSeps);
+  Build();
+  for (const char* name : {"GroupBox2", "Panel1"}) {
+    EXPECT_EQ(Label(name).textFormat(), Qt::PlainText) << name;
+  }
+  EXPECT_EQ(Text("GroupBox2"), "<b>x</b>");
+  EXPECT_EQ(Text("Panel1"), "<i>1€</i>");
+}
+
 TEST_F(TForm1SettingsTest, WithNoFileTheDefaultsApply) {
   Build();
   EXPECT_EQ(Text("GroupBox2"), "Franc");
