@@ -11,6 +11,7 @@
 #include "ui/links.h"
 #include "ui/stay_on_top.h"
 #include "ui/tform2.h"
+#include "ui/window_system.h"
 
 namespace kolvane {
 
@@ -33,8 +34,18 @@ TForm1::TForm1(SettingsState& state, const Separators& seps, TForm1Files files)
       group_box2_top_(*d_.GroupBox2),
       converter_({edit1_, edit2_, group_box2_, panel1_, check_box1_, label1_top_, group_box2_top_},
                  state_, seps_) {
+  if (!WindowSystem().cuts_to_mask) shaper_.PaintOnlyInside();
   Wire();
   LoadSettings();
+  if (!WindowSystem().keeps_on_top) {
+    // The box stays in sight, saying why it cannot act; its setting is kept as stored.
+    const QString why = QStringLiteral(
+        "Indisponible dans cette session : le bureau ne permet pas à un programme de garder "
+        "sa fenêtre au premier plan.");
+    d_.CheckBox2->setEnabled(false);
+    d_.CheckBox2->setToolTip(why);
+    d_.CheckBox2->setAccessibleDescription(why);
+  }
 }
 
 TForm1::~TForm1() = default;

@@ -2,6 +2,7 @@
 #include "settings/settings_file.h"
 #include "ui/picture_files.h"
 #include "ui/tform1.h"
+#include "ui/window_system.h"
 
 namespace kolvane {
 namespace {
@@ -27,7 +28,8 @@ void TForm1::LoadSettings() {
   group_box2_.SetText(stored.currency_name);
   panel1_.SetText(stored.info_text);
   check_box1_.SetChecked(stored.rounding);
-  check_box2_.SetChecked(stored.on_top);
+  premier_plan_ = stored.on_top;
+  check_box2_.SetChecked(stored.on_top && WindowSystem().keeps_on_top);
   state_.Euro = stored.euro;
   state_.Ouverture = stored.ouverture;
   state_.Fermeture = stored.fermeture;
@@ -65,7 +67,7 @@ void TForm1::SaveSettings() {
   stored.currency_name = group_box2_.Text();
   stored.info_text = panel1_.Text();
   stored.rounding = check_box1_.Checked();
-  stored.on_top = check_box2_.Checked();
+  stored.on_top = WindowSystem().keeps_on_top ? check_box2_.Checked() : premier_plan_;
   stored.euro = state_.Euro;
   stored.ouverture = state_.Ouverture;
   stored.fermeture = state_.Fermeture;

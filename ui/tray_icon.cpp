@@ -8,6 +8,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "ui/handler_guard.h"
+#include "ui/window_system.h"
 
 namespace kolvane {
 namespace {
@@ -31,6 +32,10 @@ class SystemTrayHost : public QObject, public TrayHost {
     return icon_.isVisible();
   }
   void Hide() override { icon_.hide(); }
+  bool TakeMenu(QMenu& menu) override {
+    icon_.setContextMenu(&menu);
+    return true;
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -89,7 +94,8 @@ TrayIcon::TrayIcon(QWidget& window)
     if (on_quitter) RunHandler(on_quitter);
   });
   host_->on_left_release = [this] { RunHandler([this] { Restore(); }); };
-  host_->on_right_release = [this] { RunHandler([this] { menu_.popup(QCursor::pos()); }); };
+  if (WindowSystem().places_windows || !host_->TakeMenu(menu_))
+    host_->on_right_release = [this] { RunHandler([this] { menu_.popup(QCursor::pos()); }); };
 }
 
 TrayIcon::~TrayIcon() {
@@ -101,6 +107,7 @@ TrayIcon::~TrayIcon() {
   } catch (...) {
     // The icon goes with the process anyway.
   }
+  host_.reset();  // before the menu it may hold
 }
 
 void TrayIcon::SetVisible(bool visible) {

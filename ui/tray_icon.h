@@ -3,7 +3,9 @@
 // Linux: the icon needs a notification area (an XEmbed tray such as trayer, or a
 // StatusNotifier host). QSystemTrayIcon::isSystemTrayAvailable() tells whether there is
 // one; without it the icon cannot be shown, and the window must stay. Qt reports presses
-// on an XEmbed icon; the restore and the menu wait for the button's release.
+// on an XEmbed icon; the restore and the menu wait for the button's release. On Wayland a
+// program cannot place a menu at the cursor: there the StatusNotifier host shows the menu,
+// which Qt exports on the session bus.
 #pragma once
 
 #include <QIcon>
@@ -33,6 +35,9 @@ class TrayHost {
   // Adds the icon; false when the notification area did not take it.
   virtual bool Show() = 0;
   virtual void Hide() = 0;
+  // Hands the icon's menu to the notification area, which then opens it itself on a right
+  // click; false where it cannot (the program opens the menu at the cursor then).
+  virtual bool TakeMenu(QMenu& /*menu*/) { return false; }
 
   // What the host calls on a button released over the icon (set by TrayIcon).
   std::function<void()> on_left_release;

@@ -1,14 +1,13 @@
 #include "ui/window_drag.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QWindow>
+
+#include "ui/window_system.h"
 
 namespace kolvane {
 
-bool WindowDrag::ProgramPlacesWindows() {
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool WindowDrag::ProgramPlacesWindows() { return WindowSystem().places_windows; }
 
 void WindowDrag::MouseMove(Qt::MouseButtons buttons, QPoint at) {
   if (!(buttons & Qt::LeftButton)) {

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "ui/shape_clip.h"
+
 namespace kolvane {
 namespace {
 
@@ -35,8 +37,13 @@ QRegion EllipseShape(QSize size) {
   return ellipse;
 }
 
+void WindowShaper::PaintOnlyInside() {
+  if (!clip_) clip_ = new ShapeClip(window_);
+}
+
 void WindowShaper::Apply(QSize size) {
   QRegion shape = EllipseShape(size);
+  if (clip_) clip_->SetShape(shape);
   window_.setMask(shape);
   // QWidget skips a mask equal to its last one, yet a native window made anew has lost it.
   if (QWindow* native = window_.windowHandle()) native->setMask(shape);

@@ -3,7 +3,8 @@
 //
 // Linux: the shape is the widget's mask, which the xcb platform turns into an XShape
 // bounding region (clicks outside it reach the window below). A native window created
-// anew starts unshaped, so whoever re-creates it applies the shape again.
+// anew starts unshaped, so whoever re-creates it applies the shape again. Wayland takes the
+// mask for input only: there the window also paints only inside it (ShapeClip).
 #pragma once
 
 #include <QRegion>
@@ -28,9 +29,15 @@ std::vector<QSize> ClosingSizes(QSize window);
 QRegion EllipseShape(QSize size);
 
 // Applies shapes to one window.
+class ShapeClip;
+
 class WindowShaper {
  public:
   explicit WindowShaper(QWidget& window) : window_(window) {}
+
+  // From now on the window also paints nothing outside its shape, for platforms that cut
+  // only its input to the mask. Call it before the window's native window is made.
+  void PaintOnlyInside();
 
   // The ellipse inscribed in (0, 0, size).
   void Apply(QSize size);
@@ -42,6 +49,7 @@ class WindowShaper {
 
  private:
   QWidget& window_;
+  ShapeClip* clip_ = nullptr;  // a child of the window, when painting is clipped
 };
 
 }  // namespace kolvane
