@@ -10,7 +10,26 @@
 
 namespace kolvane {
 
-enum class CliCommand { kConvert, kList, kHelp, kVersion };
+enum class CliCommand { kConvert, kTable, kList, kHelp, kVersion };
+
+// A column of a table: a field number from 1, or a name of the header.
+struct CliColumn {
+  int number = 0;  // 0 when `name` is meant
+  std::string name;
+
+  bool operator==(const CliColumn&) const = default;
+};
+
+// The table mode (--column): one field of each record of a CSV or TSV file converted.
+struct TableOptions {
+  CliColumn column;
+  std::optional<CliColumn> currency_column;  // each record's source currency, instead of `from`
+  bool header = false;                       // the first record is kept as it is
+  bool append = false;                       // the result is a new last field
+  bool group = false;                        // results grouped by thousands
+  char delimiter = ',';
+  std::string file = "-";  // "-": standard input
+};
 
 struct CliOptions {
   CliCommand command = CliCommand::kConvert;
@@ -22,6 +41,7 @@ struct CliOptions {
   Rounding rounding = Rounding::kTwo;
   bool plain = false;      // machine number form instead of the locale's
   std::optional<int> via;  // decimals of the euro amount between two national currencies
+  TableOptions table;      // with CliCommand::kTable
 };
 
 inline constexpr int kMinViaDecimals = 3;
@@ -36,6 +56,8 @@ struct ParsedArguments {
 // Reads the arguments after the program name. Options may come anywhere; "--" ends them,
 // and a "-" followed by a digit, "." or "," is a negative amount, not an option.
 // --help and --version win over everything else that is well formed.
+// With --column, the operands are FROM [TO] [FILE], or [TO] [FILE] with --currency-column;
+// an operand that could be either is TO when it is a currency code ("./FRF" names a file).
 ParsedArguments ParseArguments(std::span<const std::string_view> args);
 
 }  // namespace kolvane

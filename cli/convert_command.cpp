@@ -1,13 +1,17 @@
 #include "cli/convert_command.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
 #include "cli/arguments.h"
 #include "cli/currency_list.h"
 #include "cli/messages.h"
+#include "cli/table_command.h"
+#include "cli/table_messages.h"
 #include "cli/terminal_quote.h"
 
 namespace kolvane {
@@ -20,18 +24,7 @@ void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-void Complain(std::FILE* err, std::string_view message) {
-  std::string line = std::string(kCliProgram) + " : " + std::string(message) + "\n";
-  Write(err, line);
-}
-
-// The converter's reason for refusing `text`, which opens with the whole text quoted, with
-// that quote made short and harmless for a terminal.
-std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
-  const std::string whole = "'" + std::string(text) + "'";
-  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
-  return QuotedForTerminal(text) + result.text.substr(whole.size());
-}
+void Complain(std::FILE* err, std::string_view message) { Write(err, ErrorLineText(message)); }
 
 int Finish(std::FILE* out, std::FILE* err, int status) {
   if (std::fflush(out) != 0 || std::ferror(out)) {
@@ -41,7 +34,37 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
   return status;
 }
 
+// The table mode on its file, or on `in` for "-".
+int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
+             const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err) {
+  const std::string& path = options.table.file;
+  std::FILE* file = in;
+  if (path != "-") {
+    file = std::fopen(path.c_str(), "rb");
+    struct stat info {};
+    // A folder opens, but does not read.
+    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+      std::fclose(file);
+      file = nullptr;
+      errno = EISDIR;
+    }
+    if (!file) {
+      Complain(err, OpenProblem(path, errno));
+      return kExitUsage;
+    }
+  }
+  const int status = ConvertTable(options, from, to, seps, file, out, err);
+  if (file != in) std::fclose(file);
+  return Finish(out, err, status);
+}
+
 }  // namespace
+
+std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
+  const std::string whole = "'" + std::string(text) + "'";
+  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
+  return QuotedForTerminal(text) + result.text.substr(whole.size());
+}
 
 bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
                    std::FILE* err) {
@@ -98,10 +121,13 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       Write(out, CurrencyListText(seps));
       return Finish(out, err, kExitConverted);
     case CliCommand::kConvert:
+    case CliCommand::kTable:
       break;
   }
 
-  const std::optional<CurrencyOrEuro> from = FindCurrencyOrEuro(options.from);
+  const bool by_record = options.command == CliCommand::kTable && options.table.currency_column;
+  const std::optional<CurrencyOrEuro> from =
+      by_record ? CurrencyOrEuro{nullptr} : FindCurrencyOrEuro(options.from);
   if (!from) {
     Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.from) +
                               " (voir --list)"));
@@ -115,9 +141,12 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
                                 " (voir --list)"));
       return kExitUsage;
     }
-  } else if (*from == nullptr) {
+  } else if (*from == nullptr && !by_record) {
     Write(err, UsageErrorText("indiquez la monnaie d'arrivée après EUR"));
     return kExitUsage;
+  }
+  if (options.command == CliCommand::kTable) {
+    return RunTable(options, by_record ? std::nullopt : from, *to, seps, in, out, err);
   }
 
   const AmountConverter converter(*from, *to, options.rounding, options.via, seps);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/amount_converter.h"
@@ -13,6 +14,10 @@ namespace kolvane {
 inline constexpr int kExitConverted = 0;
 inline constexpr int kExitBadLine = 1;  // an amount could not be converted, or writing failed
 inline constexpr int kExitUsage = 2;
+
+// The converter's reason for refusing `text`, which opens with the whole text quoted, with
+// that quote made short and harmless for a terminal.
+std::string RefusalText(const ConvertedAmount& result, std::string_view text);
 
 // Converts `in` line by line, in order, without holding more than one line: each result on
 // its own line of `out`, an empty line and a message on `err` (with the line's number) for

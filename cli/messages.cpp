@@ -5,6 +5,8 @@ namespace kolvane {
 std::string HelpText() {
   return R"(Usage : kolvane-convert [OPTION]... MONTANT DE [VERS]
         kolvane-convert [OPTION]... - DE [VERS]
+        kolvane-convert [OPTION]... --column N DE [VERS] [FICHIER]
+        kolvane-convert [OPTION]... --column N --currency-column M [VERS] [FICHIER]
         kolvane-convert --list
 
 Convertit des montants entre l'euro (EUR) et les monnaies qu'il a remplacées à taux fixe,
@@ -15,6 +17,15 @@ passe par l'euro, comme le veut la loi.
 Avec « - » pour MONTANT, les montants sont lus un par ligne sur l'entrée standard et les
 résultats écrits un par ligne sur la sortie standard, dans le même ordre. Une ligne qui ne
 peut pas être convertie donne une ligne vide et un message sur la sortie d'erreur.
+
+Avec --column, l'entrée est un tableau CSV (ou TSV) : le champ N de chaque enregistrement
+est converti et tout le reste est recopié octet pour octet (guillemets, séparateurs, fins de
+ligne LF ou CRLF, marque d'ordre des octets UTF-8). Le tableau est lu dans FICHIER, ou sur
+l'entrée standard sans FICHIER ou avec « - ». VERS est reconnu à son code de monnaie ; un
+fichier dont le nom est un code s'écrit « ./FRF ». Un champ vide reste vide, une ligne vide
+aussi. Un enregistrement qui ne peut pas être converti (montant illisible, monnaie inconnue,
+champ manquant, guillemet jamais refermé) garde son champ tel quel et donne un message sur la
+sortie d'erreur qui cite son numéro ; chaque enregistrement lu donne un enregistrement écrit.
 
 Les nombres sont lus et écrits dans le format de la langue de l'utilisateur (LC_ALL,
 LC_NUMERIC, LANG) : séparateur décimal, séparateur de milliers. Les résultats sont arrondis
@@ -28,6 +39,19 @@ Options :
                 à N décimales (de 3 à 18) ; sans cette option il garde toute sa précision
   --plain       lit et écrit les nombres sous leur forme machine : point décimal, pas de
                 séparateur de milliers
+  --column N    convertit le champ N de chaque enregistrement (à partir de 1), ou la
+                colonne dont l'en-tête est N avec --header
+  --header      garde le premier enregistrement tel quel, comme en-tête
+  --append      ajoute le résultat en dernier champ au lieu de remplacer le montant ;
+                avec --header, l'en-tête reçoit le code de la monnaie d'arrivée
+  --currency-column M
+                lit la monnaie de départ de chaque enregistrement dans son champ M
+                (numéro ou nom de colonne) ; VERS vaut alors EUR par défaut
+  --delimiter C sépare les champs par le caractère C (« , » par défaut ; « \t » pour
+                une tabulation)
+  --tsv         sépare les champs par des tabulations
+  --group       groupe les chiffres des résultats par milliers (sans cette option, les
+                résultats d'un tableau ne sont pas groupés)
   --list        affiche la table des monnaies : code, nom, taux pour 1 euro, année de
                 passage à l'euro, décimales de la subdivision
   -h, --help    affiche cette aide
@@ -36,13 +60,20 @@ Options :
 Exemples :
   kolvane-convert 100 EUR FRF
   kolvane-convert --plain - dem frf --via 3 < montants.txt
+  kolvane-convert --delimiter ';' --header --column Prix --append FRF prix.csv
+  kolvane-convert --header --column 2 --currency-column 3 grand-livre.csv
 
-Code de sortie : 0 quand tout a été converti, 1 quand une ligne au moins ne l'a pas été,
-2 pour une ligne de commande incorrecte.
+Code de sortie : 0 quand tout a été converti, 1 quand une ligne ou un enregistrement au
+moins ne l'a pas été, 2 pour une ligne de commande incorrecte, un fichier impossible à
+ouvrir ou une colonne absente de l'en-tête.
 )";
 }
 
 std::string VersionText() { return std::string(kCliProgram) + " (Kolvane) " KOLVANE_VERSION "\n"; }
+
+std::string ErrorLineText(std::string_view message) {
+  return std::string(kCliProgram) + " : " + std::string(message) + "\n";
+}
 
 std::string UsageErrorText(std::string_view reason) {
   std::string program(kCliProgram);

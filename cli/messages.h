@@ -14,6 +14,9 @@ std::string HelpText();
 // --version.
 std::string VersionText();
 
+// A message of the program on standard error: its name, then `message`, on one line.
+std::string ErrorLineText(std::string_view message);
+
 // A refused command line: the reason, then where to find the usage.
 std::string UsageErrorText(std::string_view reason);
 

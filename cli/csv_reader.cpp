@@ -1,0 +1,119 @@
+#include "cli/csv_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace kolvane {
+namespace {
+
+constexpr std::size_t kBlock = 1 << 16;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+enum class Scan { kRecord, kNeedMore };
+
+// Splits the record at the start of `data` into `record`, its fields starting at `start`.
+// kNeedMore when `data` ends before the record does and the input has more to come.
+Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char delimiter,
+                CsvRecord& record, std::size_t& consumed) {
+  record.fields.clear();
+  record.open_quote = false;
+  const std::size_t n = data.size();
+  std::size_t i = start;
+  for (;;) {
+    CsvField field{i, i, i < n && data[i] == '"'};
+    if (field.quoted) {
+      ++i;
+      for (;;) {
+        const void* hit = std::memchr(data.data() + i, '"', n - i);
+        if (!hit) {
+          if (!at_end) return Scan::kNeedMore;
+          field.end = n;
+          record.fields.push_back(field);
+          record.open_quote = true;
+          record.text = data;
+          record.line_end = {};
+          consumed = n;
+          return Scan::kRecord;
+        }
+        const std::size_t quote = static_cast<const char*>(hit) - data.data();
+        if (quote + 1 == n && !at_end) return Scan::kNeedMore;  // it may be doubled
+        i = quote + 1;
+        if (i < n && data[i] == '"') {
+          ++i;
+          continue;
+        }
+        break;
+      }
+    }
+    while (i < n && data[i] != delimiter && data[i] != '\n') ++i;
+    if (i < n && data[i] == delimiter) {
+      field.end = i;
+      record.fields.push_back(field);
+      ++i;
+      continue;
+    }
+    if (i == n && !at_end) return Scan::kNeedMore;
+    // The line feed, or the end of the input: a carriage return before either is the line's.
+    std::size_t text_end = i;
+    if (text_end > field.begin && data[text_end - 1] == '\r') --text_end;
+    field.end = text_end;
+    record.fields.push_back(field);
+    consumed = i < n ? i + 1 : n;
+    record.text = data.substr(0, text_end);
+    record.line_end = data.substr(text_end, consumed - text_end);
+    return Scan::kRecord;
+  }
+}
+
+}  // namespace
+
+CsvReader::CsvReader(std::FILE* in, char delimiter)
+    : in_(in), delimiter_(delimiter), buffer_(kBlock) {}
+
+bool CsvReader::Fill() {
+  if (at_end_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  // read() rather than fread(): it returns what a pipe or a terminal has now, so that each
+  // record is converted as soon as it has come.
+  ssize_t got;
+  do {
+    got = read(fileno(in_), buffer_.data() + end_, buffer_.size() - end_);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    at_end_ = true;
+    failed_ = got < 0;
+    return false;
+  }
+  end_ += static_cast<std::size_t>(got);
+  return true;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+  if (count_ == 0) {
+    while (end_ - begin_ < kByteOrderMark.size() && Fill()) {
+    }
+  }
+  for (;;) {
+    const std::string_view data(buffer_.data() + begin_, end_ - begin_);
+    if (data.empty() && (at_end_ || !Fill())) return false;
+    if (data.empty()) continue;
+    const std::size_t start = count_ == 0 && data.starts_with(kByteOrderMark) ? 3 : 0;
+    std::size_t consumed = 0;
+    if (ScanRecord(data, start, at_end_, delimiter_, record, consumed) == Scan::kRecord) {
+      begin_ += consumed;
+      record.number = ++count_;
+      return true;
+    }
+    Fill();
+  }
+}
+
+}  // namespace kolvane

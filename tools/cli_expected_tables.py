@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""Writes what kolvane-convert --column must give on the table fixtures of tests/cli/tables/.
+
+    python3 tools/cli_expected_tables.py tests/cli/tables
+
+For each case below, NAME.out (standard output, byte for byte) and NAME.err (standard error)
+from the input fixture, and cases.tsv, which the test reads: name, locale, input, exit status,
+arguments. The amounts are converted with exact decimals (tools/cli_expected_conversions.py);
+the records are split here character by character, apart from the program's own reader.
+"""
+import os
+import re
+import sys
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_expected_conversions import RATES, convert, decimals_for  # noqa: E402
+
+FR = "fr_FR.UTF-8"
+EN = "en_US.UTF-8"
+
+# The number form of each locale: decimal separator, the group separators read back, the one
+# written. fr_FR groups with U+202F, and a plain or no-break space reads as one too.
+FORMS = {
+    FR: (",", ["\u202f", "\u00a0", " "], "\u202f"),
+    EN: (".", [","], ","),
+    "plain": (".", [], ""),
+}
+
+# name, locale, input, arguments: "{input}" names the input file, otherwise it is given on
+# standard input.
+CASES = [
+    ("comma_quoted", EN, "comma_quoted.csv",
+     ["--header", "--column", "3", "EUR", "FRF", "{input}"]),
+    ("semicolon_fr", FR, "semicolon_fr.csv",
+     ["--delimiter", ";", "--header", "--column", "3", "FRF"]),
+    ("prices_tsv", FR, "prices.tsv",
+     ["--tsv", "--plain", "--precise", "--header", "--column", "2", "DEM", "EUR", "{input}"]),
+    ("crlf_bom", FR, "crlf_bom.csv", ["--header", "--column", "Montant", "FRF", "-"]),
+    ("header_append", FR, "header_append.csv",
+     ["--delimiter=;", "--header", "--column=Prix", "--append", "--group", "FRF", "EUR"]),
+    ("ledger_mixed", EN, "ledger_mixed.csv",
+     ["--header", "--column", "montant", "--currency-column", "monnaie", "--append",
+      "{input}"]),
+    ("ledger_via", EN, "ledger_mixed.csv",
+     ["--header", "--column", "3", "--currency-column", "4", "--via", "3", "FRF"]),
+    ("bad_records_append", EN, "bad_records.csv",
+     ["--header", "--column", "2", "--currency-column", "3", "--append", "EUR"]),
+    ("bad_records_replace", EN, "bad_records.csv",
+     ["--plain", "--header", "--column", "2", "--currency-column", "3", "--legal", "ITL"]),
+    ("open_quote", EN, "open_quote.csv", ["--header", "--column", "2", "EUR", "DEM"]),
+]
+
+BOM = "\ufeff"
+
+
+def split_records(text, delimiter):
+    """Each record: (text, line end, fields as (begin, end, quoted), open quote)."""
+    records = []
+    pos = 0
+    while pos < len(text):
+        start = pos + 1 if not records and text.startswith(BOM) else pos
+        fields = []
+        field_start, quoted, in_quotes = start, False, False
+        i = start
+        while True:
+            if i == len(text):
+                end = i
+                if not in_quotes and end > field_start and text[end - 1] == "\r":
+                    end -= 1
+                fields.append((field_start - pos, end - pos, quoted))
+                records.append((text[pos:end], text[end:], fields, in_quotes))
+                pos = len(text)
+                break
+            c = text[i]
+            if in_quotes:
+                if c == '"' and text[i + 1:i + 2] == '"':
+                    i += 2
+                    continue
+                in_quotes = c != '"'
+            elif c == '"' and i == field_start:
+                quoted = in_quotes = True
+            elif c == delimiter:
+                fields.append((field_start - pos, i - pos, quoted))
+                field_start, quoted = i + 1, False
+            elif c == "\n":
+                end = i - 1 if i > field_start and text[i - 1] == "\r" else i
+                fields.append((field_start - pos, end - pos, quoted))
+                records.append((text[pos:end], text[end:i + 1], fields, False))
+                pos = i + 1
+                break
+            i += 1
+    return records
+
+
+def field_value(raw, quoted):
+    if not quoted:
+        return raw
+    out, i = [], 1
+    while i < len(raw):
+        if raw[i] == '"':
+            if raw[i + 1:i + 2] == '"':
+                out.append('"')
+                i += 2
+                continue
+            return "".join(out) + raw[i + 1:]
+        out.append(raw[i])
+        i += 1
+    return "".join(out)
+
+
+def as_field(value, delimiter, quote):
+    if quote or any(c in value for c in (delimiter, '"', "\n", "\r")):
+        return '"' + value.replace('"', '""') + '"'
+    return value
+
+
+def read_amount(text, form):
+    decimal, groups, _ = form
+    body = text.strip(" ")
+    sep = "|".join(re.escape(g) for g in groups)
+    integer = r"\d{1,3}(?:(?:%s)\d{3})+|\d*" % sep if groups else r"\d*"
+    m = re.fullmatch(r"([+-]?)(%s)(?:%s(\d*))?(?:[eE]([+-]?\d+))?" % (integer, re.escape(decimal)),
+                     body)
+    if not m or not (m.group(2) or m.group(3)):
+        return None
+    digits = re.sub(sep, "", m.group(2)) if groups else m.group(2)
+    number = Decimal((digits or "0") + "." + (m.group(3) or "0"))
+    if m.group(4):
+        number = number.scaleb(int(m.group(4)))
+    return -number if m.group(1) == "-" else number
+
+
+def write_amount(value, form, group):
+    decimal, _, group_sep = form
+    sign, digits = ("-", format(value, "f")[1:]) if value < 0 else ("", format(value, "f"))
+    integer, _, fraction = digits.partition(".")
+    if group and group_sep:
+        integer = re.sub(r"\B(?=(\d{3})+$)", group_sep, integer)
+    return sign + integer + (decimal + fraction if fraction else "")
+
+
+def terminal_quoted(text):
+    """`text` as a message quotes it: 60 characters at most, nothing a terminal acts on."""
+    out = []
+    for shown, ch in enumerate(text):
+        if shown == 60:
+            out.append("…")
+            break
+        o = ord(ch)
+        if 0xDC80 <= o <= 0xDCFF:  # a byte that is not UTF-8, as surrogateescape read it
+            out.append("\\x%02x" % (o - 0xDC00))
+        elif 0x80 <= o < 0xA0:
+            out.append("\\xc2\\x%02x" % o)
+        elif ch in "\\\t\n\r":
+            out.append({"\\": "\\\\", "\t": "\\t", "\n": "\\n", "\r": "\\r"}[ch])
+        elif o < 0x20 or o == 0x7F:
+            out.append("\\x%02x" % o)
+        else:
+            out.append(ch)
+    return "'" + "".join(out) + "'"
+
+
+def option(args, name):
+    for i, a in enumerate(args):
+        if a == name:
+            return args[i + 1]
+        if a.startswith(name + "="):
+            return a[len(name) + 1:]
+    return None
+
+
+def column_index(spec, header):
+    if spec is None:
+        return None
+    if spec.isdigit():
+        return int(spec) - 1
+    names = [field_value(header[0][b:e], q) for b, e, q in header[2]]
+    return names.index(spec)
+
+
+def run(locale, args, text):
+    """Standard output and standard error of the program on `text`."""
+    flags = {a for a in args if a.startswith("--") and "=" not in a}
+    operands = []
+    skip = False
+    for a in args:
+        if skip:
+            skip = False
+        elif a in ("--column", "--currency-column", "--delimiter", "--via"):
+            skip = True
+        elif not a.startswith("--"):
+            operands.append(a)
+    delimiter = option(args, "--delimiter") or ("\t" if "--tsv" in flags else ",")
+    form = FORMS["plain" if "--plain" in flags else locale]
+    via = option(args, "--via")
+    by_record = option(args, "--currency-column") is not None
+    source = None if by_record else operands.pop(0).upper()
+    if operands and operands[0].upper() in list(RATES) + ["EUR"]:
+        target = operands.pop(0).upper()
+    else:
+        target = "EUR"
+    mode = 4 if "--precise" in flags else None if "--legal" in flags else 2
+    decimals = decimals_for(mode, target)
+
+    records = split_records(text, delimiter)
+    out, err = [], []
+    amount_col = column_index(option(args, "--column"), records[0])
+    code_col = column_index(option(args, "--currency-column"), records[0])
+
+    def problem(message):
+        err.append("kolvane-convert : " + message + "\n")
+
+    for number, (rec, end, fields, open_quote) in enumerate(records, 1):
+        def unconverted(message=None):
+            if message:
+                problem(message)
+            out.append(rec + (delimiter if "--append" in flags else "") + end)
+
+        if open_quote:
+            problem(f"enregistrement {number} : guillemet ouvert jamais refermé avant la fin "
+                    "du fichier")
+            out.append(rec + end)
+            continue
+        if number == 1 and "--header" in flags:
+            out.append(rec + (delimiter + target if "--append" in flags else "") + end)
+            continue
+        if len(fields) == 1 and fields[0][0] == len(rec):  # a blank line stays as it is
+            out.append(rec + end)
+            continue
+        needed = max(amount_col, code_col if by_record else 0) + 1
+        if len(fields) < needed:
+            word = "champ" if len(fields) == 1 else "champs"
+            unconverted(f"enregistrement {number} : {len(fields)} {word}, le champ {needed} "
+                        "manque")
+            continue
+        begin, finish, quoted = fields[amount_col]
+        amount = field_value(rec[begin:finish], quoted)
+        if not amount.strip(" "):
+            unconverted()
+            continue
+        from_code = source
+        if by_record:
+            b, e, q = fields[code_col]
+            code = field_value(rec[b:e], q).strip(" ")
+            if code.upper() not in list(RATES) + ["EUR"]:
+                unconverted(f"enregistrement {number}, champ {code_col + 1} : monnaie inconnue "
+                            f": {terminal_quoted(code)}")
+                continue
+            from_code = code.upper()
+        value = read_amount(amount, form)
+        if value is None:
+            unconverted(f"enregistrement {number}, champ {amount_col + 1} : {terminal_quoted(amount)} "
+                        "n'est pas une valeur en virgule flottante correcte")
+            continue
+        result = write_amount(convert(value, from_code, target, decimals,
+                                      int(via) if via else None),
+                              form, "--group" in flags)
+        if "--append" in flags:
+            out.append(rec + delimiter + as_field(result, delimiter, False) + end)
+        else:
+            out.append(rec[:begin] + as_field(result, delimiter, quoted) + rec[finish:] + end)
+    return "".join(out), "".join(err)
+
+
+def main():
+    folder = sys.argv[1]
+    rows = ["# name\tlocale\tinput\tstatus\targuments (written by tools/cli_expected_tables.py)"]
+    for name, locale, source, args in CASES:
+        with open(os.path.join(folder, source), encoding="utf-8", errors="surrogateescape",
+                  newline="") as f:
+            text = f.read()
+        out, err = run(locale, args, text)
+        for suffix, content in ((".out", out), (".err", err)):
+            with open(os.path.join(folder, name + suffix), "w", encoding="utf-8",
+                      errors="surrogateescape", newline="") as f:
+                f.write(content)
+        rows.append("\t".join([name, locale, source, "1" if err else "0"] + args))
+    with open(os.path.join(folder, "cases.tsv"), "w", encoding="utf-8", newline="") as f:
+        f.write("\n".join(rows) + "\n")
+
+
+if __name__ == "__main__":
+    main()
