@@ -20,6 +20,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   fonts-dejavu-core fonts-liberation fonts-urw-base35
+  at-spi2-core dbus-daemon python3-pyatspi  # a screen reader's view, in the x11 tests
   # Wayland sessions: Qt's Wayland plugin, a compositor for the tests (weston), a session
   # bus and a fake notification-area watcher (python3-gi)
   qt6-wayland weston dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0

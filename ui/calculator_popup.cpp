@@ -18,30 +18,31 @@ struct KeyButton {
   const char* caption;
   CalcKey key;
   int row, column;
+  const char* reader_name;  // what a screen reader calls a key whose caption is a sign
 };
 
 // The decimal key's caption is the user's separator, set when the button is made.
 const KeyButton kKeyButtons[] = {
-    {"KeyClear", "C", CalcKey::kClear, 0, 0},
-    {"KeyBackspace", "\u2190", CalcKey::kBackspace, 0, 1},
-    {"KeySign", "\u00B1", CalcKey::kSign, 0, 2},
-    {"KeyPercent", "%", CalcKey::kPercent, 0, 3},
-    {"Key7", "7", CalcKey::kDigit7, 1, 0},
-    {"Key8", "8", CalcKey::kDigit8, 1, 1},
-    {"Key9", "9", CalcKey::kDigit9, 1, 2},
-    {"KeyDivide", "\u00F7", CalcKey::kDivide, 1, 3},
-    {"Key4", "4", CalcKey::kDigit4, 2, 0},
-    {"Key5", "5", CalcKey::kDigit5, 2, 1},
-    {"Key6", "6", CalcKey::kDigit6, 2, 2},
-    {"KeyMultiply", "\u00D7", CalcKey::kMultiply, 2, 3},
-    {"Key1", "1", CalcKey::kDigit1, 3, 0},
-    {"Key2", "2", CalcKey::kDigit2, 3, 1},
-    {"Key3", "3", CalcKey::kDigit3, 3, 2},
-    {"KeySubtract", "-", CalcKey::kSubtract, 3, 3},
-    {"Key0", "0", CalcKey::kDigit0, 4, 0},
-    {"KeyDecimal", nullptr, CalcKey::kDecimal, 4, 1},
-    {"KeyEquals", "=", CalcKey::kEquals, 4, 2},
-    {"KeyAdd", "+", CalcKey::kAdd, 4, 3},
+    {"KeyClear", "C", CalcKey::kClear, 0, 0, "Effacer"},
+    {"KeyBackspace", "\u2190", CalcKey::kBackspace, 0, 1, "Effacer le dernier chiffre"},
+    {"KeySign", "\u00B1", CalcKey::kSign, 0, 2, "Changer de signe"},
+    {"KeyPercent", "%", CalcKey::kPercent, 0, 3, "Pour cent"},
+    {"Key7", "7", CalcKey::kDigit7, 1, 0, nullptr},
+    {"Key8", "8", CalcKey::kDigit8, 1, 1, nullptr},
+    {"Key9", "9", CalcKey::kDigit9, 1, 2, nullptr},
+    {"KeyDivide", "\u00F7", CalcKey::kDivide, 1, 3, "Diviser"},
+    {"Key4", "4", CalcKey::kDigit4, 2, 0, nullptr},
+    {"Key5", "5", CalcKey::kDigit5, 2, 1, nullptr},
+    {"Key6", "6", CalcKey::kDigit6, 2, 2, nullptr},
+    {"KeyMultiply", "\u00D7", CalcKey::kMultiply, 2, 3, "Multiplier"},
+    {"Key1", "1", CalcKey::kDigit1, 3, 0, nullptr},
+    {"Key2", "2", CalcKey::kDigit2, 3, 1, nullptr},
+    {"Key3", "3", CalcKey::kDigit3, 3, 2, nullptr},
+    {"KeySubtract", "-", CalcKey::kSubtract, 3, 3, "Soustraire"},
+    {"Key0", "0", CalcKey::kDigit0, 4, 0, nullptr},
+    {"KeyDecimal", nullptr, CalcKey::kDecimal, 4, 1, "Séparateur décimal"},
+    {"KeyEquals", "=", CalcKey::kEquals, 4, 2, "Égal"},
+    {"KeyAdd", "+", CalcKey::kAdd, 4, 3, "Ajouter"},
 };
 
 QToolButton* Button(QWidget& parent, const char* name, const QString& caption) {
@@ -65,6 +66,7 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
   // A click on the edit's button that closes the popup must not open it again at once.
   setAttribute(Qt::WA_NoMouseReplay);
   setObjectName(QStringLiteral("Calculator"));
+  setAccessibleName(QStringLiteral("Calculatrice"));
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
@@ -88,6 +90,7 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
     const QString caption =
         k.caption ? QString::fromUtf8(k.caption) : QString::fromStdString(Utf8(seps_.decimal));
     QToolButton* button = Button(*this, k.name, caption);
+    if (k.reader_name) button->setAccessibleName(QString::fromUtf8(k.reader_name));
     const CalcKey key = k.key;
     ConnectHandler(button, &QToolButton::clicked, this, [this, key] { Press(key); });
     grid->addWidget(button, k.row + 1, k.column);

@@ -2,7 +2,8 @@
 
 namespace kolvane {
 
-ClockDisplay::ClockDisplay(QWidget* parent, TimeSource now) : QLabel(parent), now_(std::move(now)) {
+ClockDisplay::ClockDisplay(QWidget* parent, TimeSource now)
+    : TitledLabel(parent), now_(std::move(now)) {
   setAlignment(Qt::AlignCenter);
   timer_.setInterval(kRepaintMs);
   connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });

@@ -1,15 +1,17 @@
 // The clock: the time of day as HH:MM:SS, 24-hour with leading zeros, repainted every
-// 450 ms by a timer on the GUI thread. Nothing reads or sets it.
+// 450 ms by a timer on the GUI thread. Nothing reads or sets it. A screen reader reads the
+// time after the reader title, when the design gives one.
 #pragma once
 
-#include <QLabel>
 #include <QTime>
 #include <QTimer>
 #include <functional>
 
+#include "ui/titled_label.h"
+
 namespace kolvane {
 
-class ClockDisplay : public QLabel {
+class ClockDisplay : public TitledLabel {
  public:
   using TimeSource = std::function<QTime()>;
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core/currency_table.h"
 #include "core/entry_rules.h"
 #include "core/vat.h"
 #include "ui/form_glue.h"
@@ -57,7 +58,8 @@ void TForm1::Wire() {
   d_.Image->on_mouse_press = [this](Qt::MouseButton button) {
     RunHandler([&] { drag_.MousePress(button); });
   };
-  for (int i = 0; i < 12; ++i) d_.Flags[i]->on_click = Guarded([this, i] { ImageClick(i + 1); });
+  for (int i = 0; i < 12; ++i)
+    ConnectHandler(d_.Flags[i], &QAbstractButton::clicked, this, [this, i] { ImageClick(i + 1); });
   ConnectHandler(d_.SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   ConnectHandler(d_.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
   ForwardEntryKeys(*d_.Edit1, *this);
@@ -122,9 +124,27 @@ void TForm1::ImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
   drag_.MouseMove(buttons, QPoint(x, y));
 }
 
-void TForm1::ImageClick(int flag) { converter_.ImageClick(flag); }
+void TForm1::ImageClick(int flag) {
+  converter_.ImageClick(flag);
+  FollowSelection();
+}
 
-void TForm1::SpeedButton1Click() { converter_.SpeedButton1Click(); }
+void TForm1::SpeedButton1Click() {
+  converter_.SpeedButton1Click();
+  FollowSelection();
+}
+
+void TForm1::FollowSelection() {
+  // The reminder's caption is the one record of the selected row.
+  const std::string info = panel1_.Text();
+  auto rows = WindowCurrencies();
+  for (size_t i = 0; i < d_.Flags.size(); ++i)
+    d_.Flags[i]->setChecked(i < rows.size() && rows[i].info == info);
+  const QString euros = QStringLiteral("en euros");
+  const QString national = QStringLiteral("en ") + d_.GroupBox2->text();
+  d_.Edit1->setAccessibleDescription(state_.Euro ? euros : national);
+  d_.Edit2->setAccessibleDescription(state_.Euro ? national : euros);
+}
 
 void TForm1::Edit1Change() { converter_.Edit1Change(); }
 

@@ -125,6 +125,9 @@ class TForm1 : public QWidget {
  private:
   void Wire();
   void LoadPictures();
+  // After the selection or the direction changes: the selected flag is marked (for a
+  // screen reader) and both fields are described by their currency.
+  void FollowSelection();
 
   FormRegistration<TForm1> registration_;  // first, so Form1 is set before anything else runs
   // Armed once: FormActivate runs when the window first takes the focus. Before the

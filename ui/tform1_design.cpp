@@ -4,10 +4,15 @@
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
+#include <vector>
 
 #include "core/currency_table.h"
+#include "ui/caption_click.h"
 #include "ui/design_controls.h"
+#include "ui/links.h"
 #include "ui/picture_files.h"
+#include "ui/reader_names.h"
+#include "ui/reader_view.h"
 
 namespace kolvane {
 namespace {
@@ -32,10 +37,11 @@ ClickLabel* Picture(QWidget& form, const char* name, QRect place) {
   return picture;
 }
 
+// Reached by Tab alone: a click leaves the focus in the field being typed in.
 QToolButton* SpeedButton(QWidget& form, const char* name, QRect place) {
   auto* button = CreateControl<QToolButton>(form, name, place);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -77,9 +83,71 @@ constexpr QPoint kFlagPlaces[12] = {
     {224, 160}, {256, 160}, {288, 160},  // Image10 .. Image12
 };
 
+// The flags' grid as it is seen, row by row: Image10 .. Image12 lie above Image7 .. Image9.
+constexpr int kFlagGridColumns = 3;
+constexpr int kFlagsAsSeen[12] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 7, 8, 9};
+
+// What a screen reader calls each control that the design does not name by a caption.
+const ReaderText kReaderTexts[] = {
+    {"Edit1", "Montant"},
+    {"Edit2", "Résultat"},
+    {"RxCalcEdit", "Calculatrice"},
+    {"SpeedButton2", "Copier la calculatrice dans le montant"},
+    {"SpeedButton3", "Copier le résultat dans la calculatrice"},
+    {"SpeedButton5", "Ajouter la TVA"},
+    {"SpeedButton4", "Retirer la TVA"},
+    {"SpeedButton1", "Changer", "Échange les euros et la monnaie nationale"},
+    {"BitBtn3", "Configuration"},
+    {"BitBtn2", "Réduire dans la zone de notification"},
+    {"BitBtn1", "Fermer"},
+    {"Label4", kAuthorMail, "Écrire à l'auteur"},
+    {"Label5", kProductSiteName, "Ouvrir le site du produit"},
+};
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "France, franc": the country, then its currency as the window names it, in lower case
+// as French writes it.
+QString FlagReaderName(const Currency& row) {
+  return FromUtf8(row.hint) + QStringLiteral(", ") + FromUtf8(row.name).toLower();
+}
+
+// Names every control for a screen reader and hides the background, which only decorates.
+void DescribeForReader(QWidget& form, const TForm1Design& d) {
+  ApplyReaderTexts(form, kReaderTexts);
+  d.RxCalcEdit->Button().setAccessibleName(QStringLiteral("Ouvrir la calculatrice"));
+  auto rows = WindowCurrencies();
+  for (size_t i = 0; i < d.Flags.size() && i < rows.size(); ++i)
+    d.Flags[i]->setAccessibleName(FlagReaderName(rows[i]));
+  BindCaption(*d.Label2, *d.CheckBox1);
+  BindCaption(*d.Label3, *d.CheckBox2);
+  d.RxClock1->SetReaderTitle(QStringLiteral("Horloge"));
+  d.Panel1->SetReaderTitle(QStringLiteral("Taux"));
+  HideFromReader(*d.Image);
+}
+
+// The designed order, then what the design left to the mouse.
+void SetTabOrder(const TForm1Design& d) {
+  std::vector<QWidget*> order = {d.Edit1,   d.Edit2,   d.RxCalcEdit, d.CheckBox2,
+                                 d.BitBtn1, d.BitBtn2, d.BitBtn3,    d.CheckBox1};
+  std::vector<FlagButton*> grid;
+  for (int flag : kFlagsAsSeen) grid.push_back(d.Flags[flag - 1]);
+  ArrangeFlagGrid(grid, kFlagGridColumns);
+  order.insert(order.end(), grid.begin(), grid.end());
+  const std::vector<QWidget*> later = {d.SpeedButton2, d.SpeedButton3, d.SpeedButton4,
+                                       d.SpeedButton5, d.SpeedButton1, d.Label4,
+                                       d.Label5};
+  order.insert(order.end(), later.begin(), later.end());
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 }  // namespace
 
 TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
+  // Before the window's first event: Qt keeps the reader's view of the window from then.
+  InstallReaderView();
   form.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinimizeButtonHint);
   form.setWindowTitle(QString::fromUtf8(kDesignCaption));
@@ -103,7 +171,8 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   auto rows = WindowCurrencies();
   for (int i = 0; i < 12; ++i) {
     QByteArray name = "Image" + QByteArray::number(i + 1);
-    d.Flags[i] = Picture(form, name.constData(), QRect(kFlagPlaces[i], QSize(24, 16)));
+    d.Flags[i] =
+        CreateControl<FlagButton>(form, name.constData(), QRect(kFlagPlaces[i], QSize(24, 16)));
     if (static_cast<size_t>(i) < rows.size())
       d.Flags[i]->setToolTip(
           QString::fromUtf8(rows[i].hint.data(), static_cast<qsizetype>(rows[i].hint.size())));
@@ -116,10 +185,8 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.Label3 = Label(form, "Label3", {136, 210}, QStringLiteral("Fenêtre en 1er plan"), yellow,
                    SansFace(11));
   // The two link areas show nothing: the background picture shows the links.
-  d.Label4 = CreateControl<ClickLabel>(form, "Label4", QRect(96, 264, 145, 21));
-  d.Label4->setCursor(Qt::PointingHandCursor);
-  d.Label5 = CreateControl<ClickLabel>(form, "Label5", QRect(107, 288, 133, 17));
-  d.Label5->setCursor(Qt::PointingHandCursor);
+  d.Label4 = CreateControl<LinkArea>(form, "Label4", QRect(96, 264, 145, 21));
+  d.Label5 = CreateControl<LinkArea>(form, "Label5", QRect(107, 288, 133, 17));
   d.Label2 =
       Label(form, "Label2", {152, 224}, QStringLiteral("Valeur arrondie"), yellow, SansFace(11));
   d.SpeedButton4 = SpeedButton(form, "SpeedButton4", QRect(24, 144, 23, 22));
@@ -142,7 +209,7 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.RxCalcEdit = CreateControl<CalcEdit>(form, "RxCalcEdit", QRect(112, 24, 121, 21), seps);
   d.RxCalcEdit->setFixedHeight(21);
   d.CheckBox2 = CheckBox(form, "CheckBox2", QRect(120, 208, 13, 17));
-  d.Panel1 = CreateControl<QLabel>(form, "Panel1", QRect(24, 96, 97, 17));
+  d.Panel1 = CreateControl<TitledLabel>(form, "Panel1", QRect(24, 96, 97, 17));
   d.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   d.Panel1->setAlignment(Qt::AlignCenter);
   SetBackground(*d.Panel1, palette.color(QPalette::Button));
@@ -157,13 +224,8 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.BitBtn3->setIconSize(QSize(16, 16));
   d.CheckBox1 = CheckBox(form, "CheckBox1", QRect(136, 224, 13, 17));
 
-  QWidget::setTabOrder(d.Edit1, d.Edit2);
-  QWidget::setTabOrder(d.Edit2, d.RxCalcEdit);
-  QWidget::setTabOrder(d.RxCalcEdit, d.CheckBox2);
-  QWidget::setTabOrder(d.CheckBox2, d.BitBtn1);
-  QWidget::setTabOrder(d.BitBtn1, d.BitBtn2);
-  QWidget::setTabOrder(d.BitBtn2, d.BitBtn3);
-  QWidget::setTabOrder(d.BitBtn3, d.CheckBox1);
+  SetTabOrder(d);
+  DescribeForReader(form, d);
   d.Edit1->setFocus();
   return d;
 }

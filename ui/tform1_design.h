@@ -15,7 +15,10 @@
 #include "ui/calc_edit.h"
 #include "ui/click_label.h"
 #include "ui/clock_display.h"
+#include "ui/flag_button.h"
+#include "ui/link_area.h"
 #include "ui/number_edit.h"
+#include "ui/titled_label.h"
 
 namespace kolvane {
 
@@ -24,14 +27,14 @@ namespace kolvane {
 struct TForm1Design {
   ClickLabel* Image;                  // the background picture; dragging it moves the window
   QToolButton* SpeedButton1;          // "Changer": swaps euros and the national currency
-  std::array<ClickLabel*, 12> Flags;  // Image1 .. Image12: the flags that pick the currency
+  std::array<FlagButton*, 12> Flags;  // Image1 .. Image12: the flags that pick the currency
   AutoSizeLabel* Label1;              // "€uro", beside the field in euros
   AutoSizeLabel* GroupBox2;           // the currency's name (a label, despite its name)
   QToolButton* SpeedButton2;          // arrow: the calculator edit's number to the amount
   QToolButton* SpeedButton3;          // arrow: the result to the calculator edit
   AutoSizeLabel* Label3;              // "Fenêtre en 1er plan", CheckBox2's caption
-  ClickLabel* Label4;                 // the invisible area over the picture's mail link
-  ClickLabel* Label5;                 // the invisible area over the picture's site link
+  LinkArea* Label4;                   // the invisible area over the picture's mail link
+  LinkArea* Label5;                   // the invisible area over the picture's site link
   AutoSizeLabel* Label2;              // "Valeur arrondie", CheckBox1's caption
   QToolButton* SpeedButton4;          // "-": takes the VAT off the amount
   QToolButton* SpeedButton5;          // "+": adds the VAT to the amount
@@ -40,7 +43,7 @@ struct TForm1Design {
   QLineEdit* Edit2;                   // the result, read-only
   CalcEdit* RxCalcEdit;               // the number field with its pop-up calculator
   QCheckBox* CheckBox2;               // keeps the window above the others
-  QLabel* Panel1;                     // the rate's reminder ("1€=6.55957 FrF")
+  TitledLabel* Panel1;                // the rate's reminder ("1€=6.55957 FrF")
   QPushButton* BitBtn1;               // the close button
   QPushButton* BitBtn2;               // hides the window to the notification area
   ClockDisplay* RxClock1;             // the green clock: the time of day
@@ -54,7 +57,9 @@ inline constexpr int kClientHeight = 323;
 inline constexpr char kDesignCaption[] = "Kolvane - v4.00b";
 
 // Sets up `form` (size, colour, default font, frameless style) and creates every control
-// on it. The flags get their rows' hints as tooltips; no picture is loaded yet. The
+// on it. The flags get their rows' hints as tooltips; no picture is loaded yet. Every
+// control gets its name for a screen reader; the designed tab order is followed by the
+// flags, row by row as seen, the speed buttons and the two links. The
 // calculator edit reads and writes numbers with `seps`, which must outlive the window.
 TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps);
 

@@ -36,6 +36,7 @@ void TForm1::LoadSettings() {
   state_.Point = stored.point;
   state_.TVA = stored.tva;
   converter_.PlaceUnitLabels();
+  FollowSelection();
   LoadPictures();
 }
 
@@ -43,8 +44,11 @@ void TForm1::LoadPictures() {
   const QStringList& folders = files_.picture_folders;
   for (const PictureFile& picture : kPictures) {
     QImage image = LoadPicture(QString::fromLatin1(picture.name), folders);
-    ClickLabel* control = picture.flag == 0 ? d_.Image : d_.Flags[picture.flag - 1];
-    control->setPixmap(QPixmap::fromImage(image));
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (picture.flag == 0)
+      d_.Image->setPixmap(pixmap);
+    else
+      d_.Flags[picture.flag - 1]->setPixmap(pixmap);
   }
   struct Glyph {
     const char* name;

@@ -6,6 +6,7 @@
 
 #include "ui/deferred_icon.h"
 #include "ui/design_controls.h"
+#include "ui/reader_names.h"
 
 namespace kolvane {
 namespace {
@@ -35,6 +36,11 @@ QString StandardOkText() {
   box.setStandardButtons(QDialogButtonBox::Ok);
   return box.button(QDialogButtonBox::Ok)->text();
 }
+
+// What a screen reader calls each control that the design does not name by a caption.
+const ReaderText kReaderTexts[] = {
+    {"Edit1", "Valeur TVA dans votre ancienne monnaie"},
+};
 
 }  // namespace
 
@@ -70,6 +76,8 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
   QWidget::setTabOrder(d.Fermetur, d.Point);
   QWidget::setTabOrder(d.Point, d.BitBtn1);
   QWidget::setTabOrder(d.BitBtn1, d.Edit1);
+  d.Label1->setBuddy(d.Edit1);
+  ApplyReaderTexts(dialog, kReaderTexts);
   return d;
 }
 

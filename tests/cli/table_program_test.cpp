@@ -83,6 +83,14 @@ TEST(KolvaneConvertTable, KeepsRecordsAcrossReadBlocks) {
   EXPECT_EQ(run.status, 0);
 }
 
+TEST(KolvaneConvertTable, AFailedWriteIsAFailure) {
+  std::string input;
+  for (int i = 0; i < 50000; ++i) input += "a,1\n";  // more than one output block
+  ProgramRun run = RunConvert({"--column", "2", "FRF"}, "en_US.UTF-8", input, "/dev/full");
+  EXPECT_EQ(run.err, "kolvane-convert : impossible d'écrire sur la sortie standard\n");
+  EXPECT_EQ(run.status, 1);
+}
+
 struct TableRefusal {
   const char* rule;
   std::vector<std::string> args;
