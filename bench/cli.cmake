@@ -1,9 +1,7 @@
 # kolvane-convert: the real program converting a stream of a million amounts, and the
 # conversion of one line inside it.
-if(TARGET kolvane-convert)
-  add_executable(cli_bench ${CMAKE_CURRENT_LIST_DIR}/cli_bench.cpp)
-  target_link_libraries(cli_bench PRIVATE kolvane_cli benchmark::benchmark_main)
-  target_compile_definitions(cli_bench PRIVATE
-    KOLVANE_CONVERT_PATH="$<TARGET_FILE:kolvane-convert>")
-  add_dependencies(cli_bench kolvane-convert)
-endif()
+add_executable(cli_bench ${CMAKE_CURRENT_LIST_DIR}/cli_bench.cpp)
+target_link_libraries(cli_bench PRIVATE kolvane::cli benchmark::benchmark_main)
+target_compile_definitions(cli_bench PRIVATE
+  KOLVANE_CONVERT_PATH="$<TARGET_FILE:kolvane-convert>")
+add_dependencies(cli_bench kolvane-convert)

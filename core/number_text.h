@@ -66,14 +66,6 @@ std::string FormatNumber(std::string_view pattern, Extended value, const Separat
 // Value to text in general format, 15 significant digits ("19,6", "1E15", "1E-5").
 std::string NumberToText(Extended value, const Separators& seps);
 
-// Integer to plain decimal text.
-std::string IntToText(std::int32_t value);
-
-// Text to a signed 32-bit integer: leading blanks, then a sign and decimal digits within
-// range, or "$", "x", "0x" (any case) and up to eight hex digits as a 32-bit pattern.
-// Returns `default_value` for anything else; never fails.
-std::int32_t TextToIntDef(std::string_view text, std::int32_t default_value);
-
 // Encodes one Unicode character as UTF-8.
 std::string Utf8(char32_t c);
 

@@ -4,38 +4,22 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "core/currency_table.h"
+#include "settings/integer_text.h"
 #include "settings/profile_file.h"
 #include "settings/whole_file.h"
 
 namespace kolvane {
 namespace {
 
-// Two sections whose names differ only by an accent; each key lives in one of them.
-constexpr std::string_view kPlain = "Parametres";
-constexpr std::string_view kAccented = "Paramètres";
-
-constexpr std::string_view kDefaultCurrencyName = "Franc";
-constexpr std::string_view kDefaultInfoText = "1€=6.55957 FrF";
-constexpr Extended kDefaultTva = 19.6L;
-
-Extended DefaultRate() { return FindCurrency("FRF")->rate; }
-
-// "0x1F" reads as hexadecimal; anything that is not an integer gives the default.
-std::int32_t ReadInteger(const ProfileFile& file, std::string_view section, std::string_view key,
-                         std::int32_t default_value) {
-  std::string text = file.ReadString(section, key, "");
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text = "$" + text.substr(2);
-  }
-  return TextToIntDef(text, default_value);
-}
-
-bool ReadBool(const ProfileFile& file, std::string_view section, std::string_view key,
-              bool default_value) {
-  return ReadInteger(file, section, key, default_value ? 1 : 0) != 0;
+// Anything that is not an integer (decimal, or hexadecimal after "$" or "0x") gives the
+// default.
+bool ReadFlag(const ProfileFile& file, const SettingRow& row) {
+  const std::int32_t default_value = row.default_text == "0" ? 0 : 1;
+  return TextToIntDef(file.ReadString(row.section, row.key, ""), default_value) != 0;
 }
 
 // Files of the 32-bit version hold the rate as a float widened to double
@@ -49,15 +33,39 @@ Extended LegalRate(Extended rate) {
   return rate;
 }
 
-Extended ReadRate(const ProfileFile& file, const Separators& seps) {
-  const std::string text = file.ReadString(kPlain, "Taux", "");
-  if (text.empty()) return DefaultRate();
+Extended ReadRate(const ProfileFile& file, const SettingRow& row, const Separators& seps) {
+  const Extended default_rate = FindCurrency(row.default_text)->rate;
+  const std::string text = file.ReadString(row.section, row.key, "");
+  if (text.empty()) return default_rate;
   try {
     return LegalRate(ParseNumber(text, seps));
   } catch (const EConvertError&) {
     // Written under another decimal separator, say.
-    return DefaultRate();
+    return default_rate;
   }
+}
+
+SettingValue ReadValue(const ProfileFile& file, const SettingRow& row, const Separators& seps) {
+  switch (row.kind) {
+    case SettingKind::kRate:
+      return ReadRate(file, row, seps);
+    case SettingKind::kText:
+      return file.ReadString(row.section, row.key, row.default_text);
+    case SettingKind::kNumberText: {
+      // Formed now, so with the separator in force for this read.
+      const Extended number = ParseNumber(row.default_text, Separators{U'.', U'\0'});
+      return file.ReadString(row.section, row.key, NumberToText(number, seps));
+    }
+    case SettingKind::kFlag:
+      return ReadFlag(file, row);
+  }
+  throw std::logic_error("a setting of no kind");
+}
+
+std::string ValueText(const SettingValue& value, const Separators& seps) {
+  if (const auto* rate = std::get_if<Extended>(&value)) return NumberToText(*rate, seps);
+  if (const auto* flag = std::get_if<bool>(&value)) return IntToText(*flag ? 1 : 0);
+  return std::get<std::string>(value);
 }
 
 ProfileFile LoadForReading(const std::string& path) {
@@ -69,8 +77,6 @@ ProfileFile LoadForReading(const std::string& path) {
   }
 }
 
-std::string BoolText(bool value) { return value ? "1" : "0"; }
-
 }  // namespace
 
 std::string WriteErrorMessage(const std::string& path) {
@@ -80,17 +86,7 @@ std::string WriteErrorMessage(const std::string& path) {
 StoredSettings ReadSettings(const std::string& path, const Separators& seps) {
   const ProfileFile file = LoadForReading(path);
   StoredSettings values;
-  values.rate = ReadRate(file, seps);
-  values.currency_name = file.ReadString(kPlain, "Monnaie", kDefaultCurrencyName);
-  values.info_text = file.ReadString(kPlain, "Valeur", kDefaultInfoText);
-  values.rounding = ReadInteger(file, kPlain, "ValeurArrondie", 1) != 0;
-  values.on_top = ReadInteger(file, kPlain, "PremierPlan", 1) != 0;
-  values.euro = ReadBool(file, kAccented, "Euro", true);
-  values.ouverture = ReadBool(file, kAccented, "Ouverture", false);
-  values.fermeture = ReadBool(file, kAccented, "Fermeture", false);
-  values.point = ReadBool(file, kAccented, "Point", false);
-  // Formed now, so with the separator in force for this read.
-  values.tva = file.ReadString(kPlain, "TVA", NumberToText(kDefaultTva, seps));
+  for (const SettingRow& row : kSettings) SetStoredValue(values, row, ReadValue(file, row, seps));
   return values;
 }
 
@@ -104,16 +100,8 @@ void WriteSettings(const std::string& path, const StoredSettings& values, const 
     throw ESettingsWriteError(WriteErrorMessage(path));
   }
 
-  file.WriteString(kPlain, "Taux", NumberToText(values.rate, seps));
-  file.WriteString(kPlain, "Monnaie", values.currency_name);
-  file.WriteString(kPlain, "Valeur", values.info_text);
-  file.WriteString(kPlain, "ValeurArrondie", IntToText(values.rounding ? 1 : 0));
-  file.WriteString(kPlain, "PremierPlan", IntToText(values.on_top ? 1 : 0));
-  file.WriteString(kAccented, "Euro", BoolText(values.euro));
-  file.WriteString(kAccented, "Ouverture", BoolText(values.ouverture));
-  file.WriteString(kAccented, "Fermeture", BoolText(values.fermeture));
-  file.WriteString(kAccented, "Point", BoolText(values.point));
-  file.WriteString(kPlain, "TVA", values.tva);
+  for (const SettingRow& row : kSettings)
+    file.WriteString(row.section, row.key, ValueText(StoredValue(values, row), seps));
 
   try {
     ReplaceWholeFile(path, file.Bytes());

@@ -1,5 +1,5 @@
-// The settings file: ten values kept between runs in an INI file (settings/program_layout.h
-// says where).
+// The settings file: the values of kSettings kept between runs in an INI file
+// (settings/program_layout.h says where).
 #pragma once
 
 #include <stdexcept>
@@ -7,22 +7,9 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "settings/settings_table.h"
 
 namespace kolvane {
-
-// The ten stored values, in the order they are read and written.
-struct StoredSettings {
-  Extended rate = 0;          // [Parametres] Taux
-  std::string currency_name;  // [Parametres] Monnaie
-  std::string info_text;      // [Parametres] Valeur
-  bool rounding = true;       // [Parametres] ValeurArrondie
-  bool on_top = true;         // [Parametres] PremierPlan
-  bool euro = true;           // [Paramètres] Euro
-  bool ouverture = false;     // [Paramètres] Ouverture
-  bool fermeture = false;     // [Paramètres] Fermeture
-  bool point = false;         // [Paramètres] Point
-  std::string tva;            // [Parametres] TVA
-};
 
 // Raised when the file cannot be written: "Impossible d'écrire dans <path>".
 class ESettingsWriteError : public std::runtime_error {
@@ -33,12 +20,12 @@ class ESettingsWriteError : public std::runtime_error {
 // The message of ESettingsWriteError for `path`.
 std::string WriteErrorMessage(const std::string& path);
 
-// Reads the ten values; a missing or unreadable file, section or key gives its default, and
-// so does a value that does not read as its type. A rate that narrows to the same 32-bit
-// float as a legal rate (as files of the 32-bit version hold it) is that legal rate.
+// Reads the values of every row; a missing or unreadable file, section or key gives its default,
+// and so does a value that does not read as its type. A rate that narrows to the same 32-bit float
+// as a legal rate (as files of the 32-bit version hold it) is that legal rate.
 StoredSettings ReadSettings(const std::string& path, const Separators& seps);
 
-// Writes the ten values; the file is replaced whole or not at all, and its other lines are
+// Writes the values of every row; the file is replaced whole or not at all, and its other lines are
 // kept. Raises ESettingsWriteError when the system refuses the write (or the old file cannot
 // be read, which the write would lose); the file is then as it was.
 void WriteSettings(const std::string& path, const StoredSettings& values, const Separators& seps);

@@ -15,6 +15,9 @@ struct SettingsState : ConversionState {
   bool Fermeture = false;  // the closing animation is switched off
   bool Point = false;      // a "." keystroke stays as typed
   std::string TVA;         // the VAT percentage, as text
+  // "Fenêtre en 1er plan": the window asks to stay above the others. The main window's box
+  // shows it where the platform can keep a window on top; elsewhere it is kept as read.
+  bool PremierPlan = true;
 };
 
 }  // namespace kolvane

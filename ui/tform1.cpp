@@ -157,7 +157,8 @@ void TForm1::Edit1KeyDown(int& key) { kolvane::Edit1KeyDown(key, edit1_); }
 void TForm1::CheckBox1Click() { converter_.CheckBox1Click(); }
 
 void TForm1::CheckBox2Click() {
-  SetStaysOnTop(*this, check_box2_.Checked());
+  state_.PremierPlan = check_box2_.Checked();
+  SetStaysOnTop(*this, state_.PremierPlan);
   shaper_.ApplyFull();
 }
 

@@ -152,9 +152,6 @@ class TForm1 : public QWidget {
   ShapeAnimation animation_{shaper_};
   WindowDrag drag_{*this};
   TrayIcon tray_{*this};
-  // "Fenêtre en 1er plan" as the settings file holds it: saved back unchanged where the
-  // platform cannot keep a window on top, and the box is left unchecked and disabled.
-  bool premier_plan_ = false;
   bool shown_ = false;
 };
 

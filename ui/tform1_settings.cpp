@@ -2,6 +2,7 @@
 #include "settings/program_layout.h"
 #include "settings/settings_file.h"
 #include "ui/picture_files.h"
+#include "ui/setting_controls.h"
 #include "ui/tform1.h"
 #include "ui/window_system.h"
 
@@ -24,18 +25,12 @@ constexpr PictureFile kPictures[] = {
 }  // namespace
 
 void TForm1::LoadSettings() {
-  StoredSettings stored = ReadSettings(files_.settings_path, seps_);
-  state_.Taux = stored.rate;
-  group_box2_.SetText(stored.currency_name);
-  panel1_.SetText(stored.info_text);
-  check_box1_.SetChecked(stored.rounding);
-  premier_plan_ = stored.on_top;
-  check_box2_.SetChecked(stored.on_top && WindowSystem().keeps_on_top);
-  state_.Euro = stored.euro;
-  state_.Ouverture = stored.ouverture;
-  state_.Fermeture = stored.fermeture;
-  state_.Point = stored.point;
-  state_.TVA = stored.tva;
+  const StoredSettings stored = ReadSettings(files_.settings_path, seps_);
+  for (const SettingRow& row : kSettings)
+    SetHeldValue(*this, state_, row, StoredValue(stored, row));
+  // Where the platform cannot keep a window on top, the box stays unchecked and the setting
+  // is saved back as it was read.
+  check_box2_.SetChecked(state_.PremierPlan && WindowSystem().keeps_on_top);
   converter_.PlaceUnitLabels();
   FollowSelection();
   LoadPictures();
@@ -68,16 +63,8 @@ void TForm1::LoadPictures() {
 
 void TForm1::SaveSettings() {
   StoredSettings stored;
-  stored.rate = state_.Taux;
-  stored.currency_name = group_box2_.Text();
-  stored.info_text = panel1_.Text();
-  stored.rounding = check_box1_.Checked();
-  stored.on_top = WindowSystem().keeps_on_top ? check_box2_.Checked() : premier_plan_;
-  stored.euro = state_.Euro;
-  stored.ouverture = state_.Ouverture;
-  stored.fermeture = state_.Fermeture;
-  stored.point = state_.Point;
-  stored.tva = state_.TVA;
+  for (const SettingRow& row : kSettings)
+    SetStoredValue(stored, row, HeldValue(*this, state_, row));
   if (files_.create_settings_folder) CreateSettingsFolder(files_.settings_path);
   WriteSettings(files_.settings_path, stored, seps_);
 }

@@ -18,16 +18,8 @@ const Separators kPoint{U'.', U','};
 Extended LegalRate(std::string_view code) { return FindCurrency(code)->rate; }
 
 void ExpectSame(const StoredSettings& actual, const StoredSettings& expected, const char* rule) {
-  EXPECT_EQ(actual.rate, expected.rate) << rule;
-  EXPECT_EQ(actual.currency_name, expected.currency_name) << rule;
-  EXPECT_EQ(actual.info_text, expected.info_text) << rule;
-  EXPECT_EQ(actual.rounding, expected.rounding) << rule;
-  EXPECT_EQ(actual.on_top, expected.on_top) << rule;
-  EXPECT_EQ(actual.euro, expected.euro) << rule;
-  EXPECT_EQ(actual.ouverture, expected.ouverture) << rule;
-  EXPECT_EQ(actual.fermeture, expected.fermeture) << rule;
-  EXPECT_EQ(actual.point, expected.point) << rule;
-  EXPECT_EQ(actual.tva, expected.tva) << rule;
+  for (const SettingRow& row : kSettings)
+    EXPECT_EQ(StoredValue(actual, row), StoredValue(expected, row)) << rule << ", " << row.key;
 }
 
 StoredSettings Defaults() {
@@ -94,10 +86,7 @@ TEST(ReadSettings, IntegersAndBooleansReadAsTheWrapperReadsThem) {
     const std::string path = folder.Write(
         "kolvane.ini", std::string("[Param\xe8tres]\r\n") + c.key + "=" + c.text + "\r\n");
     const StoredSettings values = ReadSettings(path, kComma);
-    const bool read = std::string_view(c.key) == "Euro"        ? values.euro
-                      : std::string_view(c.key) == "Ouverture" ? values.ouverture
-                      : std::string_view(c.key) == "Fermeture" ? values.fermeture
-                                                               : values.point;
+    const bool read = std::get<bool>(StoredValue(values, SettingOf(c.key)));
     EXPECT_EQ(read, c.expected) << c.key << "=" << c.text;
   }
   for (const auto& [text, expected] : std::initializer_list<std::pair<const char*, bool>>{

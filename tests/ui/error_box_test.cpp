@@ -95,6 +95,38 @@ TEST(RunHandler, ASilentAbortIsDropped) {
   EXPECT_TRUE(ErrorBoxRecord::Texts().empty());
 }
 
+TEST(RunHandler, TheFirstFailureIsTheOneReported) {
+  ErrorBoxRecorder errors;
+  EXPECT_FALSE(RunHandler([] {
+    RunHandler([] { throw std::runtime_error("first"); });
+    throw std::runtime_error("second");
+  }));
+  EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>{"first."});
+}
+
+TEST(HandlerFailuresPropagate, KeepsTheFirstFailureAndForgetsItAtItsEnd) {
+  ErrorBoxRecorder errors;
+  {
+    HandlerFailuresPropagate scope;
+    EXPECT_FALSE(RunHandler([] { throw std::runtime_error("first"); }));
+    EXPECT_FALSE(RunHandler([] { throw std::runtime_error("second"); }));
+    try {
+      RethrowHandlerFailure();
+      ADD_FAILURE() << "no failure kept";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "first");
+    }
+  }
+  {
+    HandlerFailuresPropagate scope;
+    RunHandler([] { throw std::runtime_error("never rethrown"); });
+  }
+  // The failure left behind reaches neither the next setter nor the next handler's box.
+  EXPECT_NO_THROW(RethrowHandlerFailure());
+  EXPECT_TRUE(RunHandler([] {}));
+  EXPECT_TRUE(ErrorBoxRecord::Texts().empty());
+}
+
 TEST(CheckBoxField, RaisesTheClickOnlyOnAChange) {
   QCheckBox box;
   CheckBoxField field(box);

@@ -1,15 +1,47 @@
 // Start-up: a failure while the window is built is shown and ends it with 1.
 #include <QApplication>
+#include <QChildEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
+#include <stdexcept>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/form_glue.h"
 #include "ui/startup.h"
 #include "ui/tform2.h"
 
 namespace kolvane::testing {
 namespace {
+
+// Gives the main window's edit `name` a change handler that fails, from the moment the
+// design names the edit: the design's own first text then fails while the window is built,
+// with no field setter after it to rethrow the failure.
+class FailingTextHandler : public QObject {
+ public:
+  explicit FailingTextHandler(QString name) : name_(std::move(name)) {
+    qApp->installEventFilter(this);
+  }
+  ~FailingTextHandler() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ChildAdded || !Form1 || watched != static_cast<QObject*>(Form1))
+      return false;
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    connect(child, &QObject::objectNameChanged, this, [this, child](const QString& name) {
+      auto* edit = qobject_cast<QLineEdit*>(child);
+      if (name != name_ || !edit) return;
+      ConnectHandler(edit, &QLineEdit::textChanged, edit,
+                     [] { throw std::runtime_error("Échec du gestionnaire"); });
+    });
+    return false;
+  }
+
+ private:
+  QString name_;
+};
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -63,6 +95,18 @@ TEST_F(StartupTest, ACorruptJpegEndsIt) {
   ASSERT_EQ(ErrorBoxRecord::Texts().size(), 1u);
   EXPECT_EQ(ErrorBoxRecord::Texts()[0].rfind("Erreur JPEG #", 0), 0u);
   EXPECT_EQ(ErrorBoxRecord::Texts()[0].back(), '.');
+}
+
+TEST_F(StartupTest, AHandlerFailureWhileTheWindowIsBuiltEndsIt) {
+  // Settings that change no box, so no setter of the settings rethrows the failure.
+  QFile ini(bin_.filePath("kolvane.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Parametres]\r\nValeurArrondie=0\r\nPremierPlan=0\r\n");
+  ini.close();
+  FailingTextHandler failing("Edit1");
+  EXPECT_EQ(Start(), 1);
+  EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>{"Échec du gestionnaire."});
+  EXPECT_EQ(Form1, nullptr);
 }
 
 TEST_F(StartupTest, TheDialogIsBuiltHiddenAfterTheWindowAndBitBtn3OpensIt) {

@@ -1,0 +1,128 @@
+// The settings kept between runs, one row each: where the file keeps it, how it reads, its
+// default, and where the running program holds it. The rows drive the file's reading and
+// writing and the main window's loading and saving, in their order.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/number_text.h"
+#include "settings/settings_state.h"
+
+namespace kolvane {
+
+// The values of the rows, as the settings file gives them and takes them.
+struct StoredSettings {
+  Extended rate = 0;
+  std::string currency_name;
+  std::string info_text;
+  bool rounding = true;
+  bool on_top = true;
+  bool euro = true;
+  bool ouverture = false;
+  bool fermeture = false;
+  bool point = false;
+  std::string tva;
+};
+
+enum class SettingKind {
+  // An Extended written by NumberToText. The default is the legal rate of the currency it
+  // names; a value that narrows to the same 32-bit float as a legal rate is that rate.
+  kRate,
+  // A text kept as it stands.
+  kText,
+  // A number kept as a text; the default, a number with a "." decimal point, is written
+  // under the separators of the read.
+  kNumberText,
+  // A flag kept as an integer: true unless 0; an integer that does not read gives the
+  // default, "1" or "0".
+  kFlag,
+};
+
+// A control of the main window that shows a setting, by its design name: a label holds a
+// text, a check box a flag.
+struct SettingControl {
+  std::string_view name;
+};
+
+using SettingValue = std::variant<Extended, std::string, bool>;
+using StoredField =
+    std::variant<Extended StoredSettings::*, std::string StoredSettings::*, bool StoredSettings::*>;
+using SettingHolder = std::variant<Extended SettingsState::*, std::string SettingsState::*,
+                                   bool SettingsState::*, SettingControl>;
+
+struct SettingRow {
+  std::string_view section;
+  std::string_view key;
+  SettingKind kind;
+  std::string_view default_text;
+  StoredField stored;    // its value in StoredSettings
+  SettingHolder holder;  // what it fills while the program runs
+};
+
+// Two sections whose names differ only by an accent; each key lives in one of them.
+inline constexpr std::string_view kPlainSection = "Parametres";
+inline constexpr std::string_view kAccentedSection = "Paramètres";
+
+inline constexpr SettingRow kSettings[] = {
+    {kPlainSection, "Taux", SettingKind::kRate, "FRF", &StoredSettings::rate, &SettingsState::Taux},
+    {kPlainSection, "Monnaie", SettingKind::kText, "Franc", &StoredSettings::currency_name,
+     SettingControl{"GroupBox2"}},
+    {kPlainSection, "Valeur", SettingKind::kText, "1€=6.55957 FrF", &StoredSettings::info_text,
+     SettingControl{"Panel1"}},
+    {kPlainSection, "ValeurArrondie", SettingKind::kFlag, "1", &StoredSettings::rounding,
+     SettingControl{"CheckBox1"}},
+    {kPlainSection, "PremierPlan", SettingKind::kFlag, "1", &StoredSettings::on_top,
+     &SettingsState::PremierPlan},
+    {kAccentedSection, "Euro", SettingKind::kFlag, "1", &StoredSettings::euro,
+     &SettingsState::Euro},
+    {kAccentedSection, "Ouverture", SettingKind::kFlag, "0", &StoredSettings::ouverture,
+     &SettingsState::Ouverture},
+    {kAccentedSection, "Fermeture", SettingKind::kFlag, "0", &StoredSettings::fermeture,
+     &SettingsState::Fermeture},
+    {kAccentedSection, "Point", SettingKind::kFlag, "0", &StoredSettings::point,
+     &SettingsState::Point},
+    {kPlainSection, "TVA", SettingKind::kNumberText, "19.6", &StoredSettings::tva,
+     &SettingsState::TVA},
+};
+
+// The alternative of SettingValue a kind holds.
+constexpr std::size_t ValueIndex(SettingKind kind) {
+  switch (kind) {
+    case SettingKind::kRate:
+      return 0;
+    case SettingKind::kText:
+    case SettingKind::kNumberText:
+      return 1;
+    case SettingKind::kFlag:
+      return 2;
+  }
+  return 0;
+}
+
+// Every row's fields hold the value of its kind, and a control shows a text or a flag.
+constexpr bool RowsAgree() {
+  for (const SettingRow& row : kSettings) {
+    const std::size_t index = ValueIndex(row.kind);
+    if (row.stored.index() != index) return false;
+    const bool by_control = std::holds_alternative<SettingControl>(row.holder);
+    if (by_control ? row.kind == SettingKind::kRate : row.holder.index() != index) return false;
+  }
+  return true;
+}
+static_assert(RowsAgree(), "a settings row's fields do not hold its kind");
+
+// The row of `key`; raises std::out_of_range for a key of no row.
+const SettingRow& SettingOf(std::string_view key);
+
+// The row's value in `values`, and the value set there.
+SettingValue StoredValue(const StoredSettings& values, const SettingRow& row);
+void SetStoredValue(StoredSettings& values, const SettingRow& row, const SettingValue& value);
+
+// For a row held by SettingsState rather than by a control: its value there, and the value
+// set there.
+SettingValue StateValue(const SettingsState& state, const SettingRow& row);
+void SetStateValue(SettingsState& state, const SettingRow& row, const SettingValue& value);
+
+}  // namespace kolvane
