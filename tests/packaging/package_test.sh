@@ -24,7 +24,10 @@ for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo libc6; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 grep -q fonts-liberation <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
-[ -n "$(field Description)" ] || fail "no description"
+# A synopsis line, then the long description indented by one space.
+description=$(field Description)
+[ "$(sed -n 2p <<<"$description")" != "$(sed -n 1p <<<"$description")" ] &&
+  grep -q '^ Kolvane converts' <<<"$description" || fail "description: $description"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/kolvane ./usr/bin/kolvane-convert ./usr/share/kolvane/image4.jpg \
