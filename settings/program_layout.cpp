@@ -34,7 +34,7 @@ std::string AccountHome() {
 }
 
 fs::path ConfigurationFolder(const UserFolders& user) {
-  // Relative values are to be ignored, says the XDG base directory specification.
+  // A relative value is ignored, as the XDG base directory rules say.
   if (!user.xdg_config_home.empty() && user.xdg_config_home.front() == '/')
     return user.xdg_config_home;
   if (user.home.empty())
@@ -85,7 +85,7 @@ SettingsLocation SettingsLocationOfProgram() {
 
 void CreateSettingsFolder(const std::string& settings_path) {
   // One level at a time, so that each new folder is the user's alone (mode 0700, as the
-  // XDG base directory specification asks).
+  // XDG base directory rules ask).
   fs::path made;
   for (const fs::path& part : fs::path(settings_path).parent_path()) {
     made /= part;

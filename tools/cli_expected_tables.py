@@ -170,13 +170,13 @@ def option(args, name):
     return None
 
 
-def column_index(spec, header):
-    if spec is None:
+def column_index(wanted, header):
+    if wanted is None:
         return None
-    if spec.isdigit():
-        return int(spec) - 1
+    if wanted.isdigit():
+        return int(wanted) - 1
     names = [field_value(header[0][b:e], q) for b, e, q in header[2]]
-    return names.index(spec)
+    return names.index(wanted)
 
 
 def run(locale, args, text):
