@@ -19,10 +19,16 @@ mkdir -p "$home/run"
 chown -R "$user:$user" "$home"
 chmod -R 700 "$home"
 
+# A sanitized build keeps its options through the cleared environment.
+sanitizer_options=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -z "${!name:-}" ] || sanitizer_options+=("$name=${!name}")
+done
+
 start_xvfb
 (cd / && exec setpriv --reuid=$user --regid=$user --clear-groups \
   env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" DISPLAY="$DISPLAY" \
-  QT_QPA_PLATFORM=xcb \
+  QT_QPA_PLATFORM=xcb "${sanitizer_options[@]}" \
   "$prefix/bin/kolvane") &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
