@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Kolvane, builds it, then starts it or runs its tests.
 #   ./build.sh run     install what is missing, build, start Kolvane
-#   ./build.sh test    install what is missing, build, run the whole test suite
+#   ./build.sh test    install what is missing, build, run the whole test suite, then
+#                      the same suite again under ASan and UBSan (as `sanitize`)
 #   ./build.sh bench   install what is missing, build, run the benchmarks
 #   ./build.sh sanitize          only the suite under ASan and UBSan (build-asan/)
 #   ./build.sh fuzz [SECONDS]    build the fuzz targets (build-fuzz/) and run each for
@@ -47,15 +48,17 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The whole suite again, built with ASan and UBSan; any error they find stops the test that
-# hit it. Leak reports are off: Qt and fontconfig keep caches alive until the process ends.
+# The whole suite again, built with ASan and UBSan; any error they find, a leak included,
+# stops the test that hit it. The leaks of system libraries are listed in tools/lsan.supp.
 sanitized_suite() {
   local dir=${KOLVANE_SANITIZE_BUILD_DIR:-build-asan}
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
 }
@@ -99,7 +102,12 @@ case "$action" in
     exec "$program"
     ;;
   test)
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    # Both suites run even when the first fails, so one run shows every failure.
+    status=0
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
+    echo "== the suite again under ASan and UBSan"
+    sanitized_suite || status=$?
+    exit "$status"
     ;;
   bench)
     for b in "$build"/bin/*_bench; do "$b"; done
