@@ -63,17 +63,20 @@ Int Convert(Int amount, int scale, Scaled times, Scaled over, int decimals) {
 std::string PlainText(Int value, int decimals) {
   const bool negative = value < 0;
   if (negative) value = -value;
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+  const auto next_digit = [&value] {
+    const char digit = static_cast<char>('0' + static_cast<int>(value % 10));
     value /= 10;
+    return digit;
+  };
+  std::string text;  // last character first
+  for (int i = 0; i < decimals; ++i) text.push_back(next_digit());
+  if (decimals > 0) text.push_back('.');
+  do {
+    text.push_back(next_digit());
   } while (value != 0);
-  if (digits.size() <= static_cast<std::size_t>(decimals)) {
-    digits.insert(0, decimals + 1 - digits.size(), '0');
-  }
-  if (decimals > 0) digits.insert(digits.size() - decimals, ".");
-  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-  return (negative && !zero ? "-" : "") + digits;
+  const bool zero = text.find_first_not_of("0.") == std::string::npos;
+  if (negative && !zero) text.push_back('-');
+  return {text.rbegin(), text.rend()};
 }
 
 // The amount of a line made of an optional "-", up to 12 digits, and optionally "." and up

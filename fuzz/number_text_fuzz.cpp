@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "fuzz/fuzz_input.h"
+#include "settings/integer_text.h"
 
 using namespace kolvane;
 
