@@ -1,6 +1,7 @@
 // Closing and the notification area: every way the program ends, hiding to the icon and
 // coming back. The icon is a fake: the offscreen platform has no notification area.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +93,32 @@ class TrayTest : public WindowTest {
     QApplication::exec();
     return ended;
   }
+  // Runs the main loop with `action` as its first event until `done` holds (however slow the
+  // machine, up to 20 s), then 300 ms more; true when `done` came and the program was still
+  // running at the end.
+  static bool StaysUntil(const std::function<void()>& action, const std::function<bool()>& done) {
+    bool stayed = false;
+    QTimer::singleShot(0, action);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll, after;
+    after.setSingleShot(true);
+    QObject::connect(&after, &QTimer::timeout, [&] {
+      stayed = true;
+      QCoreApplication::exit(1);
+    });
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (done()) {
+        poll.stop();
+        after.start(300);
+      } else if (clock.hasExpired(20000)) {
+        QCoreApplication::exit(1);
+      }
+    });
+    poll.start(20);
+    QApplication::exec();
+    return stayed;
+  }
   // The settings file can no longer be written: a folder stands in its place.
   void RefuseWrites() {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(SettingsFile())));
@@ -137,14 +164,17 @@ TEST_F(TrayTest, QuitterSavesAndEnds) {
 TEST_F(TrayTest, ARefusedWriteIsReportedAndTheProgramStaysWhole) {
   BuildShown(/*fermeture=*/false);
   RefuseWrites();
-  EXPECT_FALSE(LoopEnds([&] { Click("BitBtn1"); }, 1500));
+  // The closing animation plays first, then the write is refused.
+  EXPECT_TRUE(
+      StaysUntil([&] { Click("BitBtn1"); }, [] { return !ErrorBoxRecord::Texts().empty(); }));
   EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>{RefusalText()});
   EXPECT_TRUE(form_->isVisible());
   EXPECT_EQ(applied_.back(), EllipseShape(form_->size()));  // not the 15 x 2 sliver
   EXPECT_EQ(form_->mask(), EllipseShape(form_->size()));
 
   HideToTray();
-  EXPECT_FALSE(LoopEnds([&] { form_->tray().Quitter1()->trigger(); }, 500));
+  EXPECT_TRUE(StaysUntil([&] { form_->tray().Quitter1()->trigger(); },
+                         [] { return ErrorBoxRecord::Texts().size() == 2; }));
   EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>(2, RefusalText()));
   EXPECT_TRUE(fake_.shown);
   EXPECT_FALSE(form_->isVisible());
