@@ -27,15 +27,17 @@ other=$(timeout 10 xdotool search --sync --onlyvisible --name '^other$' | head -
 click_other() { xdotool mousemove $((X + 160 + 390)) $((Y + 200)) click 1; sleep 0.5; }
 click_box() { xdotool mousemove $((X + 126)) $((Y + 216)) click 1; sleep 0.5; }
 
+# Each state is waited for: a loaded machine (or a sanitized build) can take its time.
+not_above() { ! xprop -id "$window" _NET_WM_STATE | grep -q ABOVE; }
 click_other
-stacked_above "$window" "$other" || fail "checked, yet under the other window"
+wait_until stacked_above "$window" "$other" || fail "checked, yet under the other window"
 click_box  # unchecked
-xprop -id "$window" _NET_WM_STATE | grep -q ABOVE && fail "still asks to stay above"
+wait_until not_above || fail "still asks to stay above"
 click_other
-stacked_above "$other" "$window" || fail "unchecked, yet above the other window"
+wait_until stacked_above "$other" "$window" || fail "unchecked, yet above the other window"
 click_box  # checked again
 click_other
-stacked_above "$window" "$other" || fail "checked again, yet under the other window"
+wait_until stacked_above "$window" "$other" || fail "checked again, yet under the other window"
 [[ $(probe) == *"corner=out centre=in"* ]] || fail "the box lost the shape: $(probe)"
 
 # The close button, BitBtn1 at 165, -1, 17 x 17.
