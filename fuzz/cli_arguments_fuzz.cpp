@@ -9,27 +9,20 @@
 #include "cli/arguments.h"
 #include "cli/convert_command.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/utf8_check.h"
 
 using namespace kolvane;
 
 namespace {
 
+// Well-formed UTF-8 with no control character (C0, DEL or C1) but the line break.
 bool IsQuietUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
+  for (std::size_t i = 0, length; i < text.size(); i += length) {
+    length = fuzz::Utf8SequenceLength(text, i);
+    if (length == 0) return false;
     const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
     if ((lead < 0x20 && lead != '\n') || lead == 0x7F) return false;
     if (lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) return false;
-    i += length;
   }
   return true;
 }
