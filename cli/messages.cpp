@@ -4,10 +4,10 @@ namespace kolvane {
 
 std::string HelpText() {
   return R"(Usage : kolvane-convert [OPTION]... MONTANT DE [VERS]
-        kolvane-convert [OPTION]... - DE [VERS]
-        kolvane-convert [OPTION]... --column N DE [VERS] [FICHIER]
-        kolvane-convert [OPTION]... --column N --currency-column M [VERS] [FICHIER]
-        kolvane-convert --list
+   ou : kolvane-convert [OPTION]... - DE [VERS]
+   ou : kolvane-convert [OPTION]... --column N DE [VERS] [FICHIER]
+   ou : kolvane-convert [OPTION]... --column N --currency-column M [VERS] [FICHIER]
+   ou : kolvane-convert --list
 
 Convertit des montants entre l'euro (EUR) et les monnaies qu'il a remplacées à taux fixe,
 aux taux légaux. DE et VERS sont des codes comme FRF ou DEM, en majuscules ou en minuscules ;

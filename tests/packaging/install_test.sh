@@ -46,6 +46,10 @@ for page in kolvane kolvane-convert; do
   grep -q '^\.SH NOM' <<<"$text" || fail "$page(1) is not French"
   grep -q 'affiche la version' <<<"$text" || fail "$page(1) has no options"
 done
+# Every usage form of kolvane-convert is in its synopsis, none left in the description.
+synopsis=$(zcat "$prefix/share/man/man1/kolvane-convert.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH /p')
+[ "$(grep -c '^\.B kolvane-convert' <<<"$synopsis")" = 5 ] ||
+  fail "kolvane-convert(1) lacks usage forms in its synopsis: $synopsis"
 
 # With no display at all, as help2man ran them.
 quiet=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
