@@ -29,9 +29,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "mapped window $window at $X,$Y, $WIDTH x $HEIGHT"
 
 # Clicks reach the main window once its opening has left it its full ellipse.
-wait_until_whole() {
-  wait_until bash -c "xwininfo -shape -id $window | grep -q 'shape extents:  336x323+0+0'" || true
-}
+wait_until_whole() { wait_until has_ellipse || fail "the window never got its ellipse"; }
 
 if [ "$case_name" = starts ]; then
   [ "$WIDTH" = 336 ] && [ "$HEIGHT" = 323 ] || fail "unexpected size"

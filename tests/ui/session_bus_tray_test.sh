@@ -26,8 +26,7 @@ case "$case_name" in
 esac
 
 start_program
-whole() { python3 "$here/x11_probe.py" shape "$window" 336 323 | grep -q 'corner=out centre=in'; }
-wait_until whole || fail "the window never got its ellipse"
+wait_until has_ellipse || fail "the window never got its ellipse"
 sleep 0.5
 shown() { xdotool search --onlyvisible --name '^kolvane$' | grep -qx "$window"; }
 # The hide button, BitBtn2 at 150, -1, 17 x 17.
@@ -46,7 +45,7 @@ if [ "$case_name" = with_watcher ]; then
   wait_until shown || fail "activating the icon did not restore the window"
   icon_gone() { ! has_owner "$item"; }
   wait_until icon_gone || fail "the icon stayed"
-  whole || fail "the restored window lost its ellipse"
+  has_ellipse || fail "the restored window lost its ellipse"
 else
   # The error box, captioned like the window; the window stays.
   two_windows() { [ "$(xdotool search --onlyvisible --name '^kolvane$' | wc -l)" -ge 2 ]; }

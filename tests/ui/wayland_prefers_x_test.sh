@@ -14,8 +14,7 @@ unset QT_QPA_PLATFORM
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
 [ -n "$window" ] || fail "no window on the X display"
-whole() { python3 "$here/x11_probe.py" shape "$window" 336 323 | grep -q 'corner=out centre=in'; }
-wait_until whole || fail "the window on X is not cut to its ellipse"
+wait_until has_ellipse || fail "the window on X is not cut to its ellipse"
 ! tr '\0' '\n' <"/proc/$app_pid/environ" | grep -q '^QT_QPA_PLATFORM=' ||
   fail "the platform was put in the program's environment"
 screenshot "$work/shot.png" || fail "no screenshot from weston"

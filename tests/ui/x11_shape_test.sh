@@ -12,8 +12,7 @@ start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
 probe() { python3 "$here/x11_probe.py" shape "$window" 336 323; }
 # After the opening, the full ellipse: many rectangles, the corner cut off, the centre in.
-wait_until bash -c "python3 '$here/x11_probe.py' shape $window 336 323 | grep -q 'corner=out centre=in'" ||
-  fail "no elliptic shape: $(probe)"
+wait_until has_ellipse || fail "no elliptic shape: $(probe)"
 sleep 1
 shape=$(probe)
 echo "shape: $shape"

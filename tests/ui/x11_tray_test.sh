@@ -12,8 +12,7 @@ tray_owned() { [ "$(python3 "$here/x11_probe.py" owner _NET_SYSTEM_TRAY_S0)" != 
 wait_until tray_owned || fail "trayer does not own the notification area"
 
 start_program
-whole() { python3 "$here/x11_probe.py" shape "$window" 336 323 | grep -q 'corner=out centre=in'; }
-wait_until whole || fail "the window never got its ellipse"
+wait_until has_ellipse || fail "the window never got its ellipse"
 sleep 0.5
 visible() { xdotool search --onlyvisible --name '^kolvane$' | grep -qx "$window"; }
 
@@ -38,7 +37,7 @@ xdotool mousemove --window "$icon" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
 wait_until visible || fail "the click on the icon did not restore the window"
 icon_gone() { ! icon_window >/dev/null; }
 wait_until icon_gone || fail "the icon stayed"
-whole || fail "the restored window lost its ellipse"
+has_ellipse || fail "the restored window lost its ellipse"
 
 # The close button, BitBtn1 at 165, -1, 17 x 17.
 xdotool mousemove --window "$window" 173 7 click 1

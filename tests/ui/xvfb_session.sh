@@ -4,7 +4,8 @@
 #   xvfb_session <kolvane> <assets folder>   sets $work, $bin, DISPLAY
 set -euo pipefail
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
+session_helpers=$(dirname "${BASH_SOURCE[0]}")
+source "$session_helpers/../../tools/xvfb.sh"
 
 fail() { echo "$*" >&2; exit 1; }
 
@@ -30,6 +31,11 @@ start_program() {
 wait_until() {
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   return 1
+}
+
+# True once $window has its whole 336 x 323 ellipse: its corner cut off, its centre in.
+has_ellipse() {
+  python3 "$session_helpers/x11_probe.py" shape "$window" 336 323 | grep -q 'corner=out centre=in'
 }
 
 # Waits for the program to end and checks its exit code.
