@@ -1,13 +1,13 @@
 // Both windows as a screen reader and the keyboard meet them: every control named, the
 // flags pressed and marked, the captions and links worked without the mouse.
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
 #include <functional>
 
 #include "settings/settings_file.h"
 #include "tests/ui/ui_fixture.h"
+#include "tests/ui/url_catcher.h"
 #include "ui/tform2.h"
 
 namespace kolvane::testing {
@@ -217,25 +217,13 @@ TEST_F(TForm1ReaderTest, ACaptionTogglesItsBox) {
   EXPECT_EQ(bool(form_->windowFlags() & Qt::WindowStaysOnTopHint), !on_top);
 }
 
-// Receives the URLs the window hands to the desktop.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void open(const QUrl& url) { urls.append(url); }
-};
-
 TEST_F(TForm1ReaderTest, TheLinksOpenWithEnter) {
   ShowActive();
   UrlCatcher catcher;
-  for (const char* scheme : {"mailto", "https"})
-    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
   for (const char* link : {"Label4", "Label5"}) {
     Control(link).setFocus(Qt::TabFocusReason);
     QTest::keyClick(&Control(link), Qt::Key_Return);
   }
-  for (const char* scheme : {"mailto", "https"}) QDesktopServices::unsetUrlHandler(scheme);
   ASSERT_EQ(catcher.urls.size(), 2);
   EXPECT_EQ(catcher.urls[0].scheme(), "mailto");
   EXPECT_EQ(catcher.urls[1].scheme(), "https");
@@ -243,5 +231,3 @@ TEST_F(TForm1ReaderTest, TheLinksOpenWithEnter) {
 
 }  // namespace
 }  // namespace kolvane::testing
-
-#include "tform1_reader_test.moc"

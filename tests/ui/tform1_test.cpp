@@ -1,10 +1,10 @@
 // The main window's wiring, driven through its real controls.
-#include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
 
 #include "settings/settings_file.h"
 #include "tests/ui/ui_fixture.h"
+#include "tests/ui/url_catcher.h"
 
 namespace kolvane::testing {
 namespace {
@@ -149,22 +149,10 @@ TEST_F(TForm1Test, TheCalculatorButtonsCopyBetweenTheFields) {
   EXPECT_EQ(Text("RxCalcEdit"), "13,12");
 }
 
-// Receives the URLs the window hands to the desktop.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void open(const QUrl& url) { urls.append(url); }
-};
-
 TEST_F(TForm1Test, TheLinkAreasOpenTheMailAndTheSite) {
   UrlCatcher catcher;
-  for (const char* scheme : {"mailto", "https"})
-    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
   Click("Label4");
   Click("Label5");
-  for (const char* scheme : {"mailto", "https"}) QDesktopServices::unsetUrlHandler(scheme);
   ASSERT_EQ(catcher.urls.size(), 2);
   EXPECT_EQ(catcher.urls[0].toString(), "mailto:kolvane@example.org");
   EXPECT_EQ(catcher.urls[1].scheme(), "https");
@@ -217,5 +205,3 @@ TEST_F(TForm1Test, ClosingSavesTheSettingsUnlessTheWriteIsRefused) {
 
 }  // namespace
 }  // namespace kolvane::testing
-
-#include "tform1_test.moc"
