@@ -79,8 +79,8 @@ class TrayTest : public WindowTest {
     EXPECT_EQ(form_->mask(), EllipseShape(form_->size()));
   }
   // Runs the main loop with `action` as its first event; true when the program ended the
-  // loop before `wait_ms`.
-  static bool LoopEnds(const std::function<void()>& action, int wait_ms = 5000) {
+  // loop within 5 s.
+  static bool LoopEnds(const std::function<void()>& action) {
     bool ended = true;
     QTimer::singleShot(0, action);
     QTimer guard;
@@ -89,7 +89,7 @@ class TrayTest : public WindowTest {
       ended = false;
       QCoreApplication::exit(1);
     });
-    guard.start(wait_ms);
+    guard.start(5000);
     QApplication::exec();
     return ended;
   }

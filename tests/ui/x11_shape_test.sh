@@ -37,7 +37,7 @@ wait_until stacked_above "$other" "$window" || fail "unchecked, yet above the ot
 click_box  # checked again
 click_other
 wait_until stacked_above "$window" "$other" || fail "checked again, yet under the other window"
-[[ $(probe) == *"corner=out centre=in"* ]] || fail "the box lost the shape: $(probe)"
+has_ellipse || fail "the box lost the shape: $(probe)"
 
 # The close button, BitBtn1 at 165, -1, 17 x 17.
 xdotool mousemove --window "$window" 173 7 click 1
