@@ -8,8 +8,8 @@
 
 #include "cli/arguments.h"
 #include "cli/convert_command.h"
+#include "core/utf8_sequence.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/utf8_check.h"
 
 using namespace kolvane;
 
@@ -18,7 +18,7 @@ namespace {
 // Well-formed UTF-8 with no control character (C0, DEL or C1) but the line break.
 bool IsQuietUtf8(std::string_view text) {
   for (std::size_t i = 0, length; i < text.size(); i += length) {
-    length = fuzz::Utf8SequenceLength(text, i);
+    length = Utf8SequenceLength(text.substr(i));
     if (length == 0) return false;
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     if ((lead < 0x20 && lead != '\n') || lead == 0x7F) return false;
