@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
-source "$here/../ui/xvfb_session.sh"  # work, start_xvfb, fail, wait_until, expect_exit
+source "$here/../ui/xvfb_session.sh"  # work, start_xvfb, fail, wait_until, has_ellipse, expect_exit
 
 user=65534  # nobody
 chmod 755 "$work"
@@ -33,14 +33,11 @@ start_xvfb
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
 [ -n "$window" ] || fail "no window was mapped"
-whole() { xwininfo -shape -id "$window" | grep -q 'shape extents:  336x323+0+0'; }
-wait_until whole || fail "the window never got its ellipse"
-sleep 0.3
+wait_until has_ellipse || fail "the window never got its ellipse"
 
 # The rounding box, CheckBox1 at 136, 224: unchecked, to be saved on close; then the close
-# button, BitBtn1 at 165, -1, 17 x 17.
+# button, BitBtn1 at 165, -1, 17 x 17. The X server hands the two clicks over in order.
 xdotool mousemove --window "$window" 142 232 click 1
-sleep 0.3
 xdotool mousemove --window "$window" 173 7 click 1
 expect_exit 0
 

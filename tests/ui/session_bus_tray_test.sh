@@ -27,7 +27,6 @@ esac
 
 start_program
 wait_until has_ellipse || fail "the window never got its ellipse"
-sleep 0.5
 shown() { xdotool search --onlyvisible --name '^kolvane$' | grep -qx "$window"; }
 # The hide button, BitBtn2 at 150, -1, 17 x 17.
 xdotool mousemove --window "$window" 158 7 click 1

@@ -1,8 +1,9 @@
 """Looks at the X server for the X11 tests, through libX11 and libXext with ctypes.
 
   x11_probe.py shape WINDOW WIDTH HEIGHT
-      prints 'rectangles=N corner=in|out centre=in|out' for the window's bounding shape:
-      pixel (0, 0) and the middle of the window, in its coordinates
+      prints 'rectangles=N corner=in|out centre=in|out whole=yes|no' for the window's
+      bounding shape, in its coordinates: pixel (0, 0), the middle of the window, and
+      whether the shape is the whole ellipse inscribed in WIDTH x HEIGHT
   x11_probe.py owner SELECTION
       prints the selection's owner window (0 when it has none)
 """
@@ -41,9 +42,17 @@ def shape(window, width, height):
     def inside(px, py):
         return any(x <= px < x + w and y <= py < y + h for x, y, w, h in boxes)
 
-    print("rectangles=%d corner=%s centre=%s" % (
+    # Whole: the points two pixels inside the ellipse at its top, right, bottom and left
+    # are in, and the four corners are out. No shape of the opening (circles no wider
+    # than the window's height) or of the closing (ellipses shrinking from the whole one
+    # by 3 pixels a side) holds both the right and the bottom point.
+    edges = [(width // 2, 2), (width - 3, height // 2), (width // 2, height - 3),
+             (2, height // 2)]
+    corners = [(0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1)]
+    whole = all(inside(x, y) for x, y in edges) and not any(inside(x, y) for x, y in corners)
+    print("rectangles=%d corner=%s centre=%s whole=%s" % (
         len(boxes), "in" if inside(0, 0) else "out",
-        "in" if inside(width // 2, height // 2) else "out"))
+        "in" if inside(width // 2, height // 2) else "out", "yes" if whole else "no"))
 
 
 def owner(selection):

@@ -11,13 +11,12 @@ wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || fail "no window ma
 start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
 probe() { python3 "$here/x11_probe.py" shape "$window" 336 323; }
-# After the opening, the full ellipse: many rectangles, the corner cut off, the centre in.
+# After the opening, the full ellipse: many rectangles, the corners cut off, the edges in.
 wait_until has_ellipse || fail "no elliptic shape: $(probe)"
-sleep 1
 shape=$(probe)
 echo "shape: $shape"
 [[ $shape =~ rectangles=([0-9]+) ]] && ((BASH_REMATCH[1] > 100)) || fail "not an ellipse: $shape"
-[[ $shape == *"corner=out centre=in"* ]] || fail "not an ellipse: $shape"
+[[ $shape == *"corner=out centre=in whole=yes"* ]] || fail "not an ellipse: $shape"
 
 # Another window, overlapping ours but clear of the on-top box (CheckBox2, at 120, 208).
 start_helper xmessage -geometry 400x300+$((X + 160))+$((Y - 80)) -name other "other"

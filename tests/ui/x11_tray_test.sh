@@ -13,7 +13,6 @@ wait_until tray_owned || fail "trayer does not own the notification area"
 
 start_program
 wait_until has_ellipse || fail "the window never got its ellipse"
-sleep 0.5
 visible() { xdotool search --onlyvisible --name '^kolvane$' | grep -qx "$window"; }
 
 # The rounding box, CheckBox1 at 136, 224: unchecked, to be saved on close.

@@ -33,9 +33,10 @@ wait_until() {
   return 1
 }
 
-# True once $window has its whole 336 x 323 ellipse: its corner cut off, its centre in.
+# True once $window has its whole 336 x 323 ellipse, which no step of the opening or
+# closing animation has: only then does the program take clicks and keys.
 has_ellipse() {
-  python3 "$session_helpers/x11_probe.py" shape "$window" 336 323 | grep -q 'corner=out centre=in'
+  python3 "$session_helpers/x11_probe.py" shape "$window" 336 323 | grep -q 'whole=yes'
 }
 
 # Waits for the program to end and checks its exit code.
