@@ -1,8 +1,8 @@
 // One keystroke's work: the amount text changes, is converted and the result text is set.
 #include <benchmark/benchmark.h>
 
-#include "core/conversion.h"
-#include "core/text_holder.h"
+#include "form/conversion.h"
+#include "tests/form/text_holder.h"
 
 namespace kolvane {
 namespace {

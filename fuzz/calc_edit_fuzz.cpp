@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/calc_value_text.h"
+#include "form/calc_value_text.h"
 #include "fuzz/fuzz_input.h"
 
 using namespace kolvane;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/conversion.h"
+#include "form/conversion.h"
 
 namespace kolvane {
 

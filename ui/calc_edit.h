@@ -11,8 +11,8 @@
 
 #include <QLineEdit>
 
-#include "core/calc_value_text.h"
-#include "core/fields.h"
+#include "form/calc_value_text.h"
+#include "form/fields.h"
 #include "ui/calc_button.h"
 #include "ui/calculator_popup.h"
 

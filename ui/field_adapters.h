@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "core/fields.h"
+#include "form/fields.h"
 #include "ui/auto_size_label.h"
 
 namespace kolvane {

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "core/entry_rules.h"
+#include "form/entry_rules.h"
 #include "ui/handler_guard.h"
 
 namespace kolvane {

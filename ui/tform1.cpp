@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "core/currency_table.h"
-#include "core/entry_rules.h"
-#include "core/vat.h"
+#include "form/entry_rules.h"
+#include "form/vat.h"
 #include "ui/form_glue.h"
 #include "ui/links.h"
 #include "ui/stay_on_top.h"

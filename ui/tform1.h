@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <string>
 
-#include "core/conversion.h"
+#include "form/conversion.h"
 #include "settings/settings_state.h"
 #include "ui/field_adapters.h"
 #include "ui/form_glue.h"

@@ -3,7 +3,7 @@
 #include <QHideEvent>
 #include <QShowEvent>
 
-#include "core/entry_rules.h"
+#include "form/entry_rules.h"
 #include "ui/form_glue.h"
 
 namespace kolvane {

@@ -1,4 +1,4 @@
-#include "core/calc_value_text.h"
+#include "form/calc_value_text.h"
 
 #include <gtest/gtest.h>
 

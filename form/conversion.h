@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/currency_table.h"
-#include "core/fields.h"
+#include "form/fields.h"
 #include "core/number_text.h"
 
 namespace kolvane {

@@ -1,8 +1,8 @@
-#include "core/vat.h"
+#include "form/vat.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/core/conversion_fixture.h"
+#include "tests/form/conversion_fixture.h"
 
 namespace kolvane {
 namespace {

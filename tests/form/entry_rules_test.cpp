@@ -1,9 +1,9 @@
-#include "core/entry_rules.h"
+#include "form/entry_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "core/text_holder.h"
-#include "tests/core/conversion_fixture.h"
+#include "tests/form/text_holder.h"
+#include "tests/form/conversion_fixture.h"
 
 namespace kolvane {
 namespace {

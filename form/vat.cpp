@@ -1,4 +1,4 @@
-#include "core/vat.h"
+#include "form/vat.h"
 
 #include <cmath>
 

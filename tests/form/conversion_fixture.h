@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/conversion.h"
-#include "core/text_holder.h"
+#include "form/conversion.h"
+#include "tests/form/text_holder.h"
 
 namespace kolvane::testing {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/fields.h"
+#include "form/fields.h"
 #include "core/number_text.h"
 
 namespace kolvane {

@@ -1,11 +1,11 @@
-#include "core/conversion.h"
+#include "form/conversion.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/core/conversion_fixture.h"
+#include "tests/form/conversion_fixture.h"
 
 namespace kolvane {
 namespace {
@@ -61,7 +61,7 @@ struct LegalRow {
 };
 
 const LegalRow kLegalRows[] = {
-#include "tests/core/legal_results.inc"
+#include "tests/form/legal_results.inc"
 };
 
 // Every row was computed with exact decimals; the window must show exactly that.

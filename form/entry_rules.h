@@ -1,7 +1,7 @@
 // What a keystroke may put into a number field (the amount field and the VAT field alike).
 #pragma once
 
-#include "core/fields.h"
+#include "form/fields.h"
 #include "core/number_text.h"
 
 namespace kolvane {

@@ -1,4 +1,4 @@
-#include "core/entry_rules.h"
+#include "form/entry_rules.h"
 
 namespace kolvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/fields.h"
+#include "form/fields.h"
 
 namespace kolvane {
 

@@ -1,4 +1,4 @@
-#include "core/conversion.h"
+#include "form/conversion.h"
 
 #include <cmath>
 
