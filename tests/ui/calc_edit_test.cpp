@@ -1,5 +1,5 @@
 // The calculator edit on its own, in a small window, with pinned separators.
-#include "ui/calc_edit.h"
+#include "ui/widgets/calc_edit.h"
 
 #include <gtest/gtest.h>
 

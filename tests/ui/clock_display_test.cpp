@@ -1,4 +1,4 @@
-#include "ui/clock_display.h"
+#include "ui/widgets/clock_display.h"
 
 #include <gtest/gtest.h>
 

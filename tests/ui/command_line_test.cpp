@@ -1,5 +1,5 @@
 // The window's command line: --help and --version before the toolkit, then nothing else.
-#include "ui/command_line.h"
+#include "ui/app/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <QTimer>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/application_title.h"
-#include "ui/field_adapters.h"
-#include "ui/handler_guard.h"
+#include "ui/app/application_title.h"
+#include "ui/binding/field_adapters.h"
+#include "ui/binding/handler_guard.h"
 
 namespace kolvane::testing {
 namespace {

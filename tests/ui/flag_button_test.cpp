@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/flag_button.h"
+#include "ui/widgets/flag_button.h"
 
 namespace kolvane::testing {
 namespace {

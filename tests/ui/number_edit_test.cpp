@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/number_edit.h"
+#include "ui/widgets/number_edit.h"
 
 namespace kolvane::testing {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "settings/program_layout.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/jpeg_decoder.h"
-#include "ui/picture_files.h"
+#include "ui/pictures/jpeg_decoder.h"
+#include "ui/pictures/picture_files.h"
 
 namespace kolvane::testing {
 namespace {

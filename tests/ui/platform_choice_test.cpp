@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "ui/platform_choice.h"
+#include "ui/app/platform_choice.h"
 
 namespace kolvane::testing {
 namespace {

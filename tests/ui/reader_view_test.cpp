@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "ui/caption_click.h"
-#include "ui/link_area.h"
-#include "ui/reader_names.h"
-#include "ui/reader_view.h"
-#include "ui/titled_label.h"
+#include "ui/widgets/caption_click.h"
+#include "ui/widgets/link_area.h"
+#include "ui/accessibility/reader_names.h"
+#include "ui/accessibility/reader_view.h"
+#include "ui/widgets/titled_label.h"
 
 namespace kolvane::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/form_glue.h"
-#include "ui/startup.h"
-#include "ui/tform2.h"
+#include "ui/binding/form_glue.h"
+#include "ui/app/startup.h"
+#include "ui/forms/tform2.h"
 
 namespace kolvane::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "settings/settings_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "tests/ui/url_catcher.h"
-#include "ui/tform2.h"
+#include "ui/forms/tform2.h"
 
 namespace kolvane::testing {
 namespace {

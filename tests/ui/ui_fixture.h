@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "settings/settings_state.h"
-#include "ui/error_box.h"
-#include "ui/tform1.h"
+#include "ui/binding/error_box.h"
+#include "ui/forms/tform1.h"
 
 namespace kolvane::testing {
 

@@ -5,9 +5,9 @@
 
 #include "settings/settings_file.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/tray_icon.h"
-#include "ui/window_shape.h"
-#include "ui/window_system.h"
+#include "ui/platform/tray_icon.h"
+#include "ui/shape/window_shape.h"
+#include "ui/platform/window_system.h"
 
 namespace kolvane::testing {
 namespace {

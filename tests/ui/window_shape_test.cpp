@@ -7,7 +7,7 @@
 
 #include "settings/settings_file.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/window_shape.h"
+#include "ui/shape/window_shape.h"
 
 namespace kolvane::testing {
 namespace {

@@ -1,7 +1,7 @@
 // kolvane: the converter's window.
-#include "ui/command_line.h"
-#include "ui/platform_choice.h"
-#include "ui/startup.h"
+#include "ui/app/command_line.h"
+#include "ui/app/platform_choice.h"
+#include "ui/app/startup.h"
 
 int main(int argc, char** argv) {
   // Answered before the toolkit starts: they need no display.

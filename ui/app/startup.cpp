@@ -1,0 +1,89 @@
+#include "ui/app/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QSessionManager>
+#include <clocale>
+
+#include "locale/system_separators.h"
+#include "settings/program_layout.h"
+#include "settings/settings_state.h"
+#include "ui/app/application_title.h"
+#include "ui/app/command_line.h"
+#include "ui/binding/error_box.h"
+#include "ui/app/font_warm_up.h"
+#include "ui/binding/handler_guard.h"
+#include "ui/pictures/picture_files.h"
+#include "ui/forms/tform1.h"
+#include "ui/forms/tform2.h"
+
+namespace kolvane {
+
+int StartKolvane(const StartupFiles& files, bool run_loop) {
+  try {
+    // One owner for the process-wide state, handed to the windows.
+    const Separators seps = SystemSeparators();
+    SettingsState state;
+    std::unique_ptr<TForm1> form;
+    {
+      HandlerFailuresPropagate construction;
+      form = std::make_unique<TForm1>(
+          state, seps,
+          TForm1Files{files.settings_path, files.picture_folders, files.create_settings_folder});
+      RethrowHandlerFailure();
+    }
+    auto dialog = std::make_unique<TForm2>(state, seps, form.get());
+    // Qt has no taskbar window apart from the main window: its title is the taskbar's text.
+    form->setWindowTitle(QApplication::applicationName());
+    // The session's end: consent (nothing cancels it), save quietly, and end cleanly.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, form.get(),
+                     [window = form.get()](QSessionManager&) { window->SessionEnding(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.get(),
+                     [window = form.get()] { window->ApplicationEnding(); });
+    if (!run_loop) return 0;
+    form->show();
+    // Showing activates the window, as its opening expects; without a window manager
+    // nothing else would give it the focus.
+    form->activateWindow();
+    QApplication::exec();
+    return 0;
+  } catch (const EAbort&) {
+    return 1;
+  } catch (...) {
+    try {
+      ShowErrorBox(FailureMessage(std::current_exception()));
+    } catch (...) {
+    }
+    return 1;
+  }
+}
+
+int RunKolvane(int& argc, char** argv) {
+  FontWarmUp fonts;
+  QApplication app(argc, argv);
+  if (const auto refused = CheckArguments(QApplication::arguments())) return Deliver(*refused);
+  // QApplication switched the C library to the user's locale; the number rules are the
+  // program's own, so C's number formatting stays neutral.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(
+      QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
+  // Desktops that match windows to their menu entry by name (Wayland's app id) find it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kolvane"));
+  QApplication::setWindowIcon(
+      QIcon(QPixmap::fromImage(ReadBuiltIn(QStringLiteral(":/design/mainicon.png"), "PNG"))));
+  // Qt's font database is built on the warm-up thread while the window's first controls
+  // are created.
+  fonts.ApplicationReady();
+  int code = 1;
+  try {
+    const SettingsLocation settings = SettingsLocationOfProgram();
+    code = StartKolvane({settings.path, DefaultPictureFolders(), settings.create_folder});
+  } catch (...) {
+    ShowErrorBox(FailureMessage(std::current_exception()));
+  }
+  fonts.Finish();
+  return code;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,67 @@
+// TForm2, the configuration dialog: the two animation switches, the decimal-key switch and
+// the VAT percentage, edited in the program's SettingsState.
+//
+// The boxes write their setting as soon as they are clicked; the VAT text is stored by OK
+// alone, and only when it is a number. Created once, hidden, after the main window, and
+// shown application-modal by the main window's BitBtn3 for every opening.
+#pragma once
+
+#include <QDialog>
+
+#include "core/number_text.h"
+#include "settings/settings_state.h"
+#include "ui/binding/field_adapters.h"
+#include "ui/binding/form_glue.h"
+#include "ui/binding/form_registration.h"
+#include "ui/forms/tform2_design.h"
+
+namespace kolvane {
+
+class TForm2;
+
+// The dialog, set as soon as its construction starts (before its constructor body), and
+// back to null when it ends or fails.
+extern TForm2* Form2;
+
+class TForm2 : public QDialog {
+ public:
+  // `parent` is the main window: the dialog stays above it.
+  TForm2(SettingsState& state, const Separators& seps, QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  // The handlers, named after their control and event.
+  // Loads the controls from the settings. Raises EConvertError when TVA is not a number;
+  // the boxes are set by then and Edit1 keeps its text.
+  void FormActivate();
+  void OuverturClick();
+  void FermeturClick();
+  void PointClick();
+  // Stores Edit1's text in TVA ("0" for an empty text) and closes the dialog. Raises
+  // EConvertError for a text that is not a number: the dialog stays open, TVA unchanged.
+  void BitBtn1Click();
+  char32_t Edit1KeyPress(char32_t key);
+  void Edit1KeyDown(int& key);
+
+  const TForm2Design& design() const { return d_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Hands the focus back to the main window, whichever way the dialog was closed.
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void Wire();
+
+  FormRegistration<TForm2> registration_;  // first, so Form2 is set before anything else runs
+  FormActivation activation_{[this] { FormActivate(); }};  // armed by each showing
+  SettingsState& state_;
+  const Separators& seps_;
+  TForm2Design d_;
+  LineEditField edit1_;
+  CheckBoxField ouvertur_;
+  CheckBoxField fermetur_;
+  CheckBoxField point_;
+};
+
+}  // namespace kolvane

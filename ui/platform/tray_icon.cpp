@@ -1,0 +1,147 @@
+#include "ui/platform/tray_icon.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+#include "ui/binding/handler_guard.h"
+#include "ui/platform/window_system.h"
+
+namespace kolvane {
+namespace {
+
+class SystemTrayHost : public QObject, public TrayHost {
+ public:
+  SystemTrayHost() {
+    icon_.setIcon(QApplication::windowIcon());
+    connect(&icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+              if (reason == QSystemTrayIcon::Trigger) WhenReleased(Qt::LeftButton, on_left_release);
+              if (reason == QSystemTrayIcon::Context)
+                WhenReleased(Qt::RightButton, on_right_release);
+            });
+  }
+
+  bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+  bool Show() override {
+    if (!Available()) return false;
+    icon_.show();
+    return icon_.isVisible();
+  }
+  void Hide() override { icon_.hide(); }
+  bool TakeMenu(QMenu& menu) override {
+    icon_.setContextMenu(&menu);
+    return true;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == pending_button_) {
+      qApp->removeEventFilter(this);
+      pending_button_ = Qt::NoButton;
+      // After the release has been delivered, outside Qt's own handling of it.
+      QTimer::singleShot(0, this, [action = std::move(pending_)] {
+        if (action) action();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // An XEmbed icon reports the press: the action waits for that button's release. Other
+  // hosts report a finished click.
+  void WhenReleased(Qt::MouseButton button, const std::function<void()>& action) {
+    if (!(QGuiApplication::mouseButtons() & button)) {
+      if (action) action();
+      return;
+    }
+    if (pending_button_ == Qt::NoButton) qApp->installEventFilter(this);
+    pending_button_ = button;
+    pending_ = action;
+  }
+
+  QSystemTrayIcon icon_;
+  Qt::MouseButton pending_button_ = Qt::NoButton;
+  std::function<void()> pending_;
+};
+
+TrayHostMaker& Maker() {
+  static TrayHostMaker maker;
+  return maker;
+}
+
+}  // namespace
+
+std::unique_ptr<TrayHost> MakeSystemTrayHost() { return std::make_unique<SystemTrayHost>(); }
+
+TrayHostMaker SetTrayHostMaker(TrayHostMaker maker) { return std::exchange(Maker(), maker); }
+
+TrayIcon::TrayIcon(QWidget& window)
+    : window_(window), host_(Maker() ? Maker()() : MakeSystemTrayHost()) {
+  restaurer1_ = menu_.addAction(QStringLiteral("Restaurer"));
+  restaurer1_->setObjectName(QStringLiteral("Restaurer1"));
+  quitter1_ = menu_.addAction(QStringLiteral("Quitter"));
+  quitter1_->setObjectName(QStringLiteral("Quitter1"));
+  menu_.setObjectName(QStringLiteral("PopupMenu1"));
+  connect(restaurer1_, &QAction::triggered, this, [this] {
+    if (on_restaurer) RunHandler(on_restaurer);
+  });
+  connect(quitter1_, &QAction::triggered, this, [this] {
+    if (on_quitter) RunHandler(on_quitter);
+  });
+  host_->on_left_release = [this] { RunHandler([this] { Restore(); }); };
+  if (WindowSystem().places_windows || !host_->TakeMenu(menu_))
+    host_->on_right_release = [this] { RunHandler([this] { menu_.popup(QCursor::pos()); }); };
+}
+
+TrayIcon::~TrayIcon() {
+  window_.removeEventFilter(this);
+  host_->on_left_release = nullptr;
+  host_->on_right_release = nullptr;
+  try {
+    if (visible_) host_->Hide();
+  } catch (...) {
+    // The icon goes with the process anyway.
+  }
+  host_.reset();  // before the menu it may hold
+}
+
+void TrayIcon::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  if (visible) {
+    if (!host_->Available() || !host_->Show()) throw ETrayIconError(kCannotCreateIcon);
+    visible_ = true;
+    window_.installEventFilter(this);
+  } else {
+    window_.removeEventFilter(this);
+    visible_ = false;
+    host_->Hide();
+  }
+}
+
+void TrayIcon::Restore() {
+  if (window_.isMinimized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+  if (OnRestore) OnRestore();
+}
+
+bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+    auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (window_.isMinimized()) {
+      QTimer::singleShot(0, this, [this] {
+        if (visible_) RunHandler([this] { window_.hide(); });
+      });
+    } else if (change->oldState() & Qt::WindowMinimized) {
+      QTimer::singleShot(0, this, [this] {
+        if (visible_) RunHandler([this] { Restore(); });
+      });
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kolvane

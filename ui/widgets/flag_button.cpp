@@ -1,0 +1,122 @@
+#include "ui/widgets/flag_button.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "ui/widgets/focus_frame.h"
+
+namespace kolvane {
+namespace {
+
+// A button to the reader whatever its checkable state: Qt's own interface would call a
+// checkable button a check box.
+class FlagAccessible : public QAccessibleWidget {
+ public:
+  explicit FlagAccessible(FlagButton* flag) : QAccessibleWidget(flag, QAccessible::Button) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = flag()->isChecked();
+    state.pressed = flag()->isDown();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      flag()->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction()) return {QStringLiteral("Space")};
+    return QAccessibleWidget::keyBindingsForAction(action);
+  }
+
+ private:
+  FlagButton* flag() const { return static_cast<FlagButton*>(widget()); }
+};
+
+QAccessibleInterface* FlagInterface(const QString&, QObject* object) {
+  if (auto* flag = qobject_cast<FlagButton*>(object)) return new FlagAccessible(flag);
+  return nullptr;
+}
+
+void InstallFlagInterface() {
+  static const bool installed = (QAccessible::installFactory(&FlagInterface), true);
+  (void)installed;
+}
+
+}  // namespace
+
+FlagButton::FlagButton(QWidget* parent) : QAbstractButton(parent) {
+  InstallFlagInterface();
+  setCheckable(true);
+  setAutoExclusive(false);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void FlagButton::setPixmap(const QPixmap& pixmap) {
+  pixmap_ = pixmap;
+  update();
+}
+
+QSize FlagButton::sizeHint() const { return pixmap_.isNull() ? QSize(24, 16) : pixmap_.size(); }
+
+void FlagButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (!pixmap_.isNull()) p.drawPixmap(rect(), pixmap_);
+  if (hasFocus()) DrawFocusFrame(p, rect());
+}
+
+void FlagButton::keyPressEvent(QKeyEvent* event) {
+  FlagButton* next = nullptr;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) click();
+      return;
+    case Qt::Key_Left:
+      next = neighbours_.left;
+      break;
+    case Qt::Key_Right:
+      next = neighbours_.right;
+      break;
+    case Qt::Key_Up:
+      next = neighbours_.up;
+      break;
+    case Qt::Key_Down:
+      next = neighbours_.down;
+      break;
+    default:
+      // Space presses on its release, as on any button.
+      QAbstractButton::keyPressEvent(event);
+      return;
+  }
+  // At the grid's edge the focus stays.
+  if (next) next->setFocus(Qt::TabFocusReason);
+  event->accept();
+}
+
+void ArrangeFlagGrid(std::span<FlagButton* const> flags, int columns) {
+  const int count = static_cast<int>(flags.size());
+  auto at = [&](int i) { return i >= 0 && i < count ? flags[i] : nullptr; };
+  for (int i = 0; i < count; ++i) {
+    FlagButton::Neighbours n;
+    if (i % columns > 0) n.left = at(i - 1);
+    if (i % columns < columns - 1) n.right = at(i + 1);
+    n.up = at(i - columns);
+    n.down = at(i + columns);
+    flags[i]->SetNeighbours(n);
+  }
+}
+
+}  // namespace kolvane
