@@ -5,16 +5,11 @@
 #include <string>
 
 #include "core/currency_table.h"
-#include "form/fields.h"
 #include "core/number_text.h"
+#include "form/fields.h"
+#include "settings/conversion_state.h"
 
 namespace kolvane {
-
-// The part of the settings the conversion reads and writes.
-struct ConversionState {
-  Extended Taux = 0;  // the rate of the selected currency per euro
-  bool Euro = true;   // the amount is typed in euros
-};
 
 // The controls the conversion works on.
 struct ConverterFields {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "form/conversion.h"
+#include "settings/conversion_state.h"
 
 namespace kolvane {
 
