@@ -14,6 +14,7 @@ command -v debootstrap >/dev/null ||
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
 
 root=$(mktemp -d /var/tmp/kolvane-fresh-root-XXXXXX)
+chmod 755 "$root"  # a root folder every user may enter, as on a real machine
 mounted=()
 cleanup() {
   local i
