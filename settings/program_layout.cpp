@@ -58,9 +58,9 @@ std::string ExecutablePath() {
   return executable.string();
 }
 
-bool IsPortableLayout(const std::string& executable) {
+bool IsPortableLayout(const std::string& executable, std::string_view layout_file) {
   std::error_code error;
-  return fs::is_regular_file(fs::path(executable).parent_path() / kLayoutPicture, error);
+  return fs::is_regular_file(fs::path(executable).parent_path() / layout_file, error);
 }
 
 std::vector<std::string> PictureFoldersFor(const std::string& executable) {
@@ -74,13 +74,14 @@ std::string PortableSettingsPath(std::string_view executable) {
   return path.string();
 }
 
-SettingsLocation SettingsLocationFor(const std::string& executable, const UserFolders& user) {
-  if (IsPortableLayout(executable)) return {PortableSettingsPath(executable), false};
+SettingsLocation SettingsLocationFor(const std::string& executable, std::string_view layout_file,
+                                     const UserFolders& user) {
+  if (IsPortableLayout(executable, layout_file)) return {PortableSettingsPath(executable), false};
   return {(ConfigurationFolder(user) / "kolvane" / "kolvane.ini").string(), true};
 }
 
-SettingsLocation SettingsLocationOfProgram() {
-  return SettingsLocationFor(ExecutablePath(), UserFoldersFromEnvironment());
+SettingsLocation SettingsLocationOfProgram(std::string_view layout_file) {
+  return SettingsLocationFor(ExecutablePath(), layout_file, UserFoldersFromEnvironment());
 }
 
 void CreateSettingsFolder(const std::string& settings_path) {

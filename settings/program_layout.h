@@ -4,7 +4,8 @@
 //   Installed: the executable in <prefix>/bin, the pictures in <prefix>/share/kolvane and
 //   the settings in the user's configuration folder, since <prefix> is not the user's to
 //   write.
-// The pictures beside the executable decide between the two.
+// A file of the program's own beside the executable (the caller names it: the window's first
+// picture) decides between the two.
 #pragma once
 
 #include <string>
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace kolvane {
-
-// The picture that every run loads first: found beside the executable, the layout is
-// portable.
-inline constexpr std::string_view kLayoutPicture = "image4.jpg";
 
 // The environment that places the user's configuration folder (empty when unset).
 struct UserFolders {
@@ -29,8 +26,8 @@ UserFolders UserFoldersFromEnvironment();
 // The running executable's full path.
 std::string ExecutablePath();
 
-// True when the pictures sit beside `executable`.
-bool IsPortableLayout(const std::string& executable);
+// True when `layout_file` sits beside `executable`.
+bool IsPortableLayout(const std::string& executable, std::string_view layout_file);
 
 // The folders searched for each picture, in order: the executable's folder, the installed
 // pictures' folder relative to it (../share/kolvane), then "" for the current directory.
@@ -47,13 +44,14 @@ struct SettingsLocation {
 // gives "/opt/kv/kolvane.ini"). Installed: "$XDG_CONFIG_HOME/kolvane/kolvane.ini", or
 // "$HOME/.config/kolvane/kolvane.ini" when XDG_CONFIG_HOME is unset, empty or relative.
 // Raises std::runtime_error when an installed program finds no home folder.
-SettingsLocation SettingsLocationFor(const std::string& executable, const UserFolders& user);
+SettingsLocation SettingsLocationFor(const std::string& executable, std::string_view layout_file,
+                                     const UserFolders& user);
 
 // The portable rule alone.
 std::string PortableSettingsPath(std::string_view executable);
 
 // The running program's.
-SettingsLocation SettingsLocationOfProgram();
+SettingsLocation SettingsLocationOfProgram(std::string_view layout_file);
 
 // Makes the folders missing above `settings_path`, readable by the user alone. Raises
 // ESettingsWriteError naming `settings_path` when the system refuses.

@@ -11,8 +11,8 @@ template <class Result, class Object, class Field, class Action>
 Result OnMember(Object& object, const Field& field, Action action) {
   return std::visit(
       [&](const auto& member) -> Result {
-        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, SettingControl>) {
-          throw std::logic_error("a control's setting is not held in the settings state");
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, ShownSetting>) {
+          throw std::logic_error("a shown setting is not held in the settings state");
         } else {
           return action(object.*member);
         }

@@ -40,17 +40,16 @@ enum class SettingKind {
   kFlag,
 };
 
-// A control of the main window that shows a setting, by its design name: a label holds a
-// text, a check box a flag.
-struct SettingControl {
-  std::string_view name;
-};
+// A setting that the main window shows in one of its controls instead of holding it in
+// SettingsState: the currency's name and the rate's reminder (texts), the rounding (a flag).
+// Which control shows which is the window's business.
+enum class ShownSetting { kCurrencyName, kRateReminder, kRounding };
 
 using SettingValue = std::variant<Extended, std::string, bool>;
 using StoredField =
     std::variant<Extended StoredSettings::*, std::string StoredSettings::*, bool StoredSettings::*>;
 using SettingHolder = std::variant<Extended SettingsState::*, std::string SettingsState::*,
-                                   bool SettingsState::*, SettingControl>;
+                                   bool SettingsState::*, ShownSetting>;
 
 struct SettingRow {
   std::string_view section;
@@ -68,11 +67,11 @@ inline constexpr std::string_view kAccentedSection = "Paramètres";
 inline constexpr SettingRow kSettings[] = {
     {kPlainSection, "Taux", SettingKind::kRate, "FRF", &StoredSettings::rate, &SettingsState::Taux},
     {kPlainSection, "Monnaie", SettingKind::kText, "Franc", &StoredSettings::currency_name,
-     SettingControl{"GroupBox2"}},
+     ShownSetting::kCurrencyName},
     {kPlainSection, "Valeur", SettingKind::kText, "1€=6.55957 FrF", &StoredSettings::info_text,
-     SettingControl{"Panel1"}},
+     ShownSetting::kRateReminder},
     {kPlainSection, "ValeurArrondie", SettingKind::kFlag, "1", &StoredSettings::rounding,
-     SettingControl{"CheckBox1"}},
+     ShownSetting::kRounding},
     {kPlainSection, "PremierPlan", SettingKind::kFlag, "1", &StoredSettings::on_top,
      &SettingsState::PremierPlan},
     {kAccentedSection, "Euro", SettingKind::kFlag, "1", &StoredSettings::euro,
@@ -101,13 +100,13 @@ constexpr std::size_t ValueIndex(SettingKind kind) {
   return 0;
 }
 
-// Every row's fields hold the value of its kind, and a control shows a text or a flag.
+// Every row's fields hold the value of its kind; a shown setting is a text or a flag.
 constexpr bool RowsAgree() {
   for (const SettingRow& row : kSettings) {
     const std::size_t index = ValueIndex(row.kind);
     if (row.stored.index() != index) return false;
-    const bool by_control = std::holds_alternative<SettingControl>(row.holder);
-    if (by_control ? row.kind == SettingKind::kRate : row.holder.index() != index) return false;
+    const bool shown = std::holds_alternative<ShownSetting>(row.holder);
+    if (shown ? row.kind == SettingKind::kRate : row.holder.index() != index) return false;
   }
   return true;
 }
@@ -120,8 +119,8 @@ const SettingRow& SettingOf(std::string_view key);
 SettingValue StoredValue(const StoredSettings& values, const SettingRow& row);
 void SetStoredValue(StoredSettings& values, const SettingRow& row, const SettingValue& value);
 
-// For a row held by SettingsState rather than by a control: its value there, and the value
-// set there.
+// For a row held by SettingsState rather than shown by a control: its value there, and the
+// value set there.
 SettingValue StateValue(const SettingsState& state, const SettingRow& row);
 void SetStateValue(SettingsState& state, const SettingRow& row, const SettingValue& value);
 

@@ -15,12 +15,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TestFolder;
 
-// A program at <folder>/bin/kolvane, its pictures beside it or not.
+// The file whose presence beside the executable makes the layout portable.
+constexpr const char* kLayoutFile = "image4.jpg";
+
+// A program at <folder>/bin/kolvane, its layout file beside it or not.
 struct Program {
   explicit Program(bool portable) {
     fs::create_directories(folder.Path("bin"));
     folder.Write("bin/kolvane", "");
-    if (portable) folder.Write("bin/image4.jpg", "");
+    if (portable) folder.Write(std::string("bin/") + kLayoutFile, "");
   }
   std::string Executable() const { return folder.Path("bin/kolvane"); }
   TestFolder folder;
@@ -29,7 +32,7 @@ struct Program {
 TEST(SettingsLocation, PortableIsBesideTheExecutable) {
   const Program program(/*portable=*/true);
   const SettingsLocation location =
-      SettingsLocationFor(program.Executable(), {"/xdg", "/home/ana"});
+      SettingsLocationFor(program.Executable(), kLayoutFile, {"/xdg", "/home/ana"});
   EXPECT_EQ(location.path, program.folder.Path("bin/kolvane.ini"));
   EXPECT_FALSE(location.create_folder);
 }
@@ -46,11 +49,11 @@ TEST(SettingsLocation, InstalledIsInTheUsersConfigurationFolder) {
       {{"/xdg", ""}, "/xdg/kolvane/kolvane.ini"},
   };
   for (const auto& c : cases) {
-    const SettingsLocation location = SettingsLocationFor(program.Executable(), c.user);
+    const SettingsLocation location = SettingsLocationFor(program.Executable(), kLayoutFile, c.user);
     EXPECT_EQ(location.path, c.expected) << c.user.xdg_config_home << " " << c.user.home;
     EXPECT_TRUE(location.create_folder);
   }
-  EXPECT_THROW(SettingsLocationFor(program.Executable(), {"", ""}), std::runtime_error);
+  EXPECT_THROW(SettingsLocationFor(program.Executable(), kLayoutFile, {"", ""}), std::runtime_error);
 }
 
 TEST(SettingsLocation, PortablePathIsTheExecutableWithTheExtensionIni) {

@@ -77,7 +77,7 @@ int RunKolvane(int& argc, char** argv) {
   fonts.ApplicationReady();
   int code = 1;
   try {
-    const SettingsLocation settings = SettingsLocationOfProgram();
+    const SettingsLocation settings = SettingsLocationOfProgram(kBackgroundPicture);
     code = StartKolvane({settings.path, DefaultPictureFolders(), settings.create_folder});
   } catch (...) {
     ShowErrorBox(FailureMessage(std::current_exception()));

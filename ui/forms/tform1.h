@@ -4,13 +4,14 @@
 //   key -> NumberEdit (Edit1KeyPress, Edit1KeyDown) -> Edit1's text -> textChanged ->
 //   TForm1::Edit1Change -> CurrencyConverter (ScanNumber, ConvertExact at the rate, FormatDecimal)
 //   -> LineEditField -> Edit2's text.
-//   The settings: the settings file -> ReadSettings -> SettingsState and four controls
-//   (LoadSettings), and back on close (SaveSettings -> WriteSettings).
+//   The settings: the settings file -> ReadSettings -> SettingsState and the three controls
+//   that show settings (LoadSettings, shown_settings.h), and back on close (SaveSettings ->
+//   WriteSettings).
 //   The calculator edit: CalculatorPopup (Calculator) -> CalcEdit's value -> its text ->
 //   SpeedButton2Click -> Edit1; Edit2's text -> SpeedButton3Click -> CalcEditField
 //   (CalcEditValue) -> CalcEdit's value.
-// Every control's signal reaches its handler through RunHandler (form_glue.h), so a
-// failure is shown by the error box and never crosses Qt.
+// Every control's signal reaches its handler through RunHandler (handler_guard.h, bound by
+// form_glue.h), so a failure is shown by the error box and never crosses Qt.
 #pragma once
 
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "form/conversion.h"
+#include "form/shown_settings.h"
 #include "settings/settings_state.h"
 #include "ui/binding/field_adapters.h"
 #include "ui/binding/form_glue.h"
@@ -126,6 +128,8 @@ class TForm1 : public QWidget {
  private:
   void Wire();
   void LoadPictures();
+  // The controls that show the settings the window holds in its controls.
+  ShownSettingFields ShownSettings();
   // After the selection or the direction changes: the selected flag is marked (for a
   // screen reader) and both fields are described by their currency.
   void FollowSelection();

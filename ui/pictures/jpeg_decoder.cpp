@@ -23,8 +23,8 @@ struct ErrorManager {
 
 void Silent(j_common_ptr) {}
 
-// Decodes into `out`, already sized by the caller after the header, through `rows`.
-// Returns 0 or libjpeg's message number.
+// Decodes `data` into `out`, sized here from the file's header. Returns 0, libjpeg's message
+// number, or -1 when the image's memory cannot be had.
 int Decode(const QByteArray* data, QImage* out) {
   jpeg_decompress_struct info;
   ErrorManager errors;
@@ -42,8 +42,8 @@ int Decode(const QByteArray* data, QImage* out) {
   jpeg_read_header(&info, TRUE);
   // QImage::Format_RGB32 is B, G, R, 0xFF in memory on little-endian machines.
   info.out_color_space = JCS_EXT_BGRX;
-  // The pictures are small and shown stretched: the fast transform is good enough and
-  // keeps decoding off the start-up time.
+  // The pictures are small: the fast transform is good enough and keeps decoding off the
+  // start-up time.
   info.dct_method = JDCT_IFAST;
   jpeg_start_decompress(&info);
   *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),

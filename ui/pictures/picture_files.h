@@ -10,6 +10,10 @@
 
 namespace kolvane {
 
+// The window's background, the first picture loaded: beside the executable, it makes the
+// layout portable (settings/program_layout.h).
+inline constexpr char kBackgroundPicture[] = "image4.jpg";
+
 // A missing or unreadable file: "Impossible d'ouvrir le fichier <name>".
 class EFOpenError : public std::runtime_error {
  public:

@@ -1,5 +1,5 @@
-// A label that reports clicks and mouse moves: the flags, the background picture and the
-// invisible link areas.
+// A label that reports clicks and mouse moves: the background picture, and the base of the
+// link areas (link_area.h).
 #pragma once
 
 #include <QLabel>
