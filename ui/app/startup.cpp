@@ -34,6 +34,7 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
       RethrowHandlerFailure();
     }
     auto dialog = std::make_unique<TForm2>(state, seps, form.get());
+    form->SetDialog(dialog.get());
     // Qt has no taskbar window apart from the main window: its title is the taskbar's text.
     form->setWindowTitle(QApplication::applicationName());
     // The session's end: consent (nothing cancels it), save quietly, and end cleanly.

@@ -3,6 +3,7 @@
 // A text or check state set from code goes through the control's own setter, so its change
 // signal (textChanged, toggled) fires inside the setter, exactly when the user's edits fire
 // it; the window connects that one signal to the handler, so code and user take one path.
+// A setter that raised a failing handler rethrows its failure (handler_guard.h).
 #pragma once
 
 #include <QCheckBox>

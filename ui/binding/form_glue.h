@@ -1,6 +1,5 @@
 // The glue between a form's controls and its handlers, the same for every form: each
-// control calls its handler through RunHandler (handler_guard.h), so a failure is shown by
-// the error box, or kept for the enclosing handler, and never crosses Qt.
+// control calls its handler through RunHandler, under the failure rule of handler_guard.h.
 #pragma once
 
 #include <QEvent>
@@ -13,12 +12,6 @@
 
 namespace kolvane {
 
-// `handler` as a control calls it: through RunHandler.
-template <class Handler>
-auto Guarded(Handler handler) {
-  return [handler = std::move(handler)] { RunHandler(handler); };
-}
-
 // Connects `signal` of `sender` to `handler`, run through RunHandler; the signal's
 // arguments are not passed on. The connection ends with `context`.
 template <class Sender, class Signal, class Handler>
@@ -26,11 +19,19 @@ void ConnectHandler(Sender* sender, Signal signal, const QObject* context, Handl
   QObject::connect(sender, signal, context, Guarded(std::move(handler)));
 }
 
-// Sends the keys typed into `edit` to the form's Edit1KeyPress and Edit1KeyDown handlers.
+// Sends the keys typed into `edit` to the form's Edit1KeyPress and Edit1KeyDown handlers,
+// each run through RunHandler: a failing key-press handler drops the character, a failing
+// key-down handler keeps the key from the edit.
 template <class Form>
 void ForwardEntryKeys(NumberEdit& edit, Form& form) {
-  edit.SetEntryHandlers([&form](char32_t key) { return form.Edit1KeyPress(key); },
-                        [&form](int& key) { form.Edit1KeyDown(key); });
+  edit.on_key_press = [&form](char32_t typed) {
+    char32_t kept = U'\0';
+    RunHandler([&] { kept = form.Edit1KeyPress(typed); });
+    return kept;
+  };
+  edit.on_key_down = [&form](int& key) {
+    if (!RunHandler([&] { form.Edit1KeyDown(key); })) key = 0;
+  };
 }
 
 // A form's activation handler (FormActivate), run through RunHandler when the window

@@ -230,7 +230,7 @@ void TForm1::ApplicationEnding() noexcept {
 // Application-modal without a nested event loop: the dialog's handlers then run as
 // outermost handlers, each failure reported at once, as in the main loop.
 void TForm1::BitBtn3Click() {
-  if (Form2) Form2->show();
+  if (dialog_) dialog_->show();
 }
 
 }  // namespace kolvane

@@ -33,6 +33,7 @@
 namespace kolvane {
 
 class TForm1;
+class TForm2;
 
 // The main window, set as soon as its construction starts (before its constructor body),
 // and back to null when it ends or fails.
@@ -98,6 +99,8 @@ class TForm1 : public QWidget {
   void BitBtn2Click();
   // The gear: the "Configuration" dialog opens.
   void BitBtn3Click();
+  // The dialog the gear opens, built by start-up after the window (none until then).
+  void SetDialog(TForm2* dialog) { dialog_ = dialog; }
   // A click on the notification-area icon: the window comes back.
   void TrayIcon1Restore();
   // The icon's "Restaurer": the window comes back.
@@ -157,6 +160,7 @@ class TForm1 : public QWidget {
   WindowDrag drag_{*this};
   TrayIcon tray_{*this};
   bool shown_ = false;
+  TForm2* dialog_ = nullptr;
 };
 
 }  // namespace kolvane

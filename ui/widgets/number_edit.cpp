@@ -3,21 +3,8 @@
 #include <QKeyEvent>
 
 #include "form/entry_rules.h"
-#include "ui/binding/handler_guard.h"
 
 namespace kolvane {
-
-void NumberEdit::SetEntryHandlers(std::function<char32_t(char32_t)> press,
-                                  std::function<void(int&)> down) {
-  on_key_press = [press = std::move(press)](char32_t typed) {
-    char32_t kept = U'\0';
-    RunHandler([&] { kept = press(typed); });
-    return kept;
-  };
-  on_key_down = [down = std::move(down)](int& key) {
-    if (!RunHandler([&] { down(key); })) key = 0;
-  };
-}
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && on_key_down) {

@@ -1,4 +1,5 @@
-// An edit whose keystrokes pass the number fields' rules before the edit handles them.
+// An edit whose keystrokes pass the number fields' rules before the edit handles them. The
+// form sets the hooks (ForwardEntryKeys, form_glue.h).
 #pragma once
 
 #include <QLineEdit>
@@ -16,11 +17,6 @@ class NumberEdit : public QLineEdit {
   // Key press: receives a typed character; returns the character to insert instead, or
   // U'\0' to drop it.
   std::function<char32_t(char32_t typed)> on_key_press;
-
-  // Sets both hooks to handlers run through the handler boundary: a failing key-press
-  // handler drops the character, a failing key-down handler keeps the key from the edit.
-  void SetEntryHandlers(std::function<char32_t(char32_t typed)> press,
-                        std::function<void(int& key)> down);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

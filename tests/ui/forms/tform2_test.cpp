@@ -16,6 +16,7 @@ class TForm2Test : public WindowTest {
     WindowTest::SetUp();
     Build();  // no settings file: TVA 19,6, every box off
     dialog_ = std::make_unique<TForm2>(state_, kSeps, form_.get());
+    form_->SetDialog(dialog_.get());
     form_->show();
     ASSERT_TRUE(BecomesActive(form_.get()));
     // The main window takes no input while it opens.

@@ -1,15 +1,31 @@
-// The number edit's entry hooks: what a failing handler does to the keystroke.
+// A number edit's keys forwarded to its form's handlers: what a failing handler does to the
+// keystroke.
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/binding/form_glue.h"
 #include "ui/widgets/number_edit.h"
 
 namespace kolvane::testing {
 namespace {
 
+// A form's two entry handlers, as each test sets them.
+struct EntryForm {
+  std::function<char32_t(char32_t)> press;
+  std::function<void(int&)> down;
+  char32_t Edit1KeyPress(char32_t key) { return press(key); }
+  void Edit1KeyDown(int& key) { down(key); }
+};
+
 class NumberEditTest : public ::testing::Test {
  protected:
+  void SetEntryHandlers(std::function<char32_t(char32_t)> press, std::function<void(int&)> down) {
+    form_ = {std::move(press), std::move(down)};
+    ForwardEntryKeys(edit_, form_);
+  }
+
   void SetUp() override {
     edit_.setText("12");
     edit_.setCursorPosition(0);
@@ -17,10 +33,11 @@ class NumberEditTest : public ::testing::Test {
 
   ErrorBoxRecorder errors_;
   NumberEdit edit_;
+  EntryForm form_;
 };
 
 TEST_F(NumberEditTest, AFailingKeyDownHandlerKeepsTheKeyFromTheEdit) {
-  edit_.SetEntryHandlers([](char32_t typed) { return typed; },
+  SetEntryHandlers([](char32_t typed) { return typed; },
                          [](int&) { throw std::runtime_error("touche refusée"); });
   QTest::keyClick(&edit_, Qt::Key_Delete);
   EXPECT_EQ(edit_.text(), "12");
@@ -28,7 +45,7 @@ TEST_F(NumberEditTest, AFailingKeyDownHandlerKeepsTheKeyFromTheEdit) {
 }
 
 TEST_F(NumberEditTest, AFailingKeyPressHandlerDropsTheCharacter) {
-  edit_.SetEntryHandlers([](char32_t) -> char32_t { throw std::runtime_error("caractère refusé"); },
+  SetEntryHandlers([](char32_t) -> char32_t { throw std::runtime_error("caractère refusé"); },
                          [](int&) {});
   QTest::keyClicks(&edit_, "5");
   EXPECT_EQ(edit_.text(), "12");
@@ -36,7 +53,7 @@ TEST_F(NumberEditTest, AFailingKeyPressHandlerDropsTheCharacter) {
 }
 
 TEST_F(NumberEditTest, AKeptKeyReachesTheEdit) {
-  edit_.SetEntryHandlers([](char32_t typed) { return typed; }, [](int&) {});
+  SetEntryHandlers([](char32_t typed) { return typed; }, [](int&) {});
   QTest::keyClick(&edit_, Qt::Key_Delete);
   QTest::keyClicks(&edit_, "5");
   EXPECT_EQ(edit_.text(), "52");
