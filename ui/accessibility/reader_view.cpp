@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QVariant>
 
+#include "ui/accessibility/reader_interface.h"
+
 namespace kolvane {
 namespace {
 
@@ -58,8 +60,7 @@ QAccessibleInterface* WindowViewInterface(const QString& key, QObject* object) {
 }  // namespace
 
 void InstallReaderView() {
-  static const bool installed = (QAccessible::installFactory(&WindowViewInterface), true);
-  (void)installed;
+  InstallReaderFactory(&WindowViewInterface);
 }
 
 void HideFromReader(QWidget& widget) {

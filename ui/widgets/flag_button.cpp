@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/accessibility/reader_interface.h"
 #include "ui/widgets/focus_frame.h"
 
 namespace kolvane {
@@ -44,20 +45,10 @@ class FlagAccessible : public QAccessibleWidget {
   FlagButton* flag() const { return static_cast<FlagButton*>(widget()); }
 };
 
-QAccessibleInterface* FlagInterface(const QString&, QObject* object) {
-  if (auto* flag = qobject_cast<FlagButton*>(object)) return new FlagAccessible(flag);
-  return nullptr;
-}
-
-void InstallFlagInterface() {
-  static const bool installed = (QAccessible::installFactory(&FlagInterface), true);
-  (void)installed;
-}
-
 }  // namespace
 
 FlagButton::FlagButton(QWidget* parent) : QAbstractButton(parent) {
-  InstallFlagInterface();
+  InstallReaderInterface<FlagButton, FlagAccessible>();
   setCheckable(true);
   setAutoExclusive(false);
   setFocusPolicy(Qt::TabFocus);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/accessibility/reader_interface.h"
 #include "ui/widgets/focus_frame.h"
 
 namespace kolvane {
@@ -34,20 +35,10 @@ class LinkAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* LinkInterface(const QString&, QObject* object) {
-  if (auto* area = qobject_cast<LinkArea*>(object)) return new LinkAccessible(area);
-  return nullptr;
-}
-
-void InstallLinkInterface() {
-  static const bool installed = (QAccessible::installFactory(&LinkInterface), true);
-  (void)installed;
-}
-
 }  // namespace
 
 LinkArea::LinkArea(QWidget* parent) : ClickLabel(parent) {
-  InstallLinkInterface();
+  InstallReaderInterface<LinkArea, LinkAccessible>();
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::PointingHandCursor);
 }

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/accessibility/reader_interface.h"
+
 namespace kolvane {
 namespace {
 
@@ -19,16 +21,10 @@ class TitledLabelAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* TitledLabelInterface(const QString&, QObject* object) {
-  if (auto* label = qobject_cast<TitledLabel*>(object)) return new TitledLabelAccessible(label);
-  return nullptr;
-}
-
 }  // namespace
 
 TitledLabel::TitledLabel(QWidget* parent) : QLabel(parent) {
-  static const bool installed = (QAccessible::installFactory(&TitledLabelInterface), true);
-  (void)installed;
+  InstallReaderInterface<TitledLabel, TitledLabelAccessible>();
 }
 
 QString TitledLabel::ReaderName() const {
