@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "cli/terminal_quote.h"
+#include "core/terminal_quote.h"
 #include "core/amount_converter.h"
 
 namespace kolvane {

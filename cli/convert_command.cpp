@@ -12,7 +12,7 @@
 #include "cli/messages.h"
 #include "cli/table_command.h"
 #include "cli/table_messages.h"
-#include "cli/terminal_quote.h"
+#include "core/terminal_quote.h"
 
 namespace kolvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "cli/terminal_quote.h"
+#include "core/terminal_quote.h"
 
 namespace kolvane {
 

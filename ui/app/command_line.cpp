@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "core/terminal_quote.h"
+
 namespace kolvane {
 namespace {
 
@@ -46,13 +48,9 @@ Parsed Parse(const QStringList& arguments) {
           parser.positionalArguments()};
 }
 
-// What the user typed, short and with no control character to reach the terminal.
-QString Quoted(QString text) {
-  constexpr int kLongest = 40;
-  if (text.size() > kLongest) text = text.left(kLongest) + QChar(0x2026);
-  for (QChar& c : text)
-    if (!c.isPrint()) c = u'?';
-  return QString("« %1 »").arg(text);
+// What the user typed, quoted as kolvane-convert quotes it: short, and escaped.
+QString Quoted(const QString& text) {
+  return QString::fromStdString(QuotedForTerminal(text.toStdString()));
 }
 
 std::string Refusal(const QString& reason) {
@@ -75,11 +73,11 @@ std::optional<CommandLineAnswer> CheckArguments(const QStringList& arguments) {
   if (!parsed.unknown.isEmpty()) {
     const QString name = parsed.unknown.first();
     return CommandLineAnswer{
-        2, "", Refusal("option inconnue " + Quoted((name.size() == 1 ? "-" : "--") + name))};
+        2, "", Refusal("option inconnue : " + Quoted((name.size() == 1 ? "-" : "--") + name))};
   }
   if (!parsed.positional.isEmpty())
     return CommandLineAnswer{2, "",
-                             Refusal("argument inattendu " + Quoted(parsed.positional.first()))};
+                             Refusal("argument inattendu : " + Quoted(parsed.positional.first()))};
   return std::nullopt;
 }
 

@@ -33,12 +33,12 @@ TEST(CommandLine, WhatIsLeftAfterTheToolkitIsRefusedInFrench) {
     QStringList arguments;
     std::string message;
   } cases[] = {
-      {{"kolvane", "--bogus"}, "kolvane : option inconnue « --bogus »\n"},
-      {{"kolvane", "-x"}, "kolvane : option inconnue « -x »\n"},
-      {{"kolvane", "montant"}, "kolvane : argument inattendu « montant »\n"},
-      {{"kolvane", "\x1b[2J"}, "kolvane : argument inattendu « ?[2J »\n"},
-      {{"kolvane", QString(60, 'a')},
-       "kolvane : argument inattendu « " + std::string(40, 'a') + "… »\n"},
+      {{"kolvane", "--bogus"}, "kolvane : option inconnue : '--bogus'\n"},
+      {{"kolvane", "-x"}, "kolvane : option inconnue : '-x'\n"},
+      {{"kolvane", "montant"}, "kolvane : argument inattendu : 'montant'\n"},
+      {{"kolvane", "\x1b[2J"}, "kolvane : argument inattendu : '\\x1b[2J'\n"},
+      {{"kolvane", QString(70, 'a')},
+       "kolvane : argument inattendu : '" + std::string(60, 'a') + "…'\n"},
   };
   for (const auto& c : cases) {
     const auto answer = CheckArguments(c.arguments);

@@ -1,4 +1,4 @@
-#include "cli/terminal_quote.h"
+#include "core/terminal_quote.h"
 
 #include "core/utf8_sequence.h"
 

@@ -1,5 +1,5 @@
 // Outside text in a terminal message: cut short, and every byte a terminal acts on escaped.
-#include "cli/terminal_quote.h"
+#include "core/terminal_quote.h"
 
 #include <gtest/gtest.h>
 
