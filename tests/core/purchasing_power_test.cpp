@@ -27,7 +27,7 @@ TEST(PurchasingPower, GivesInseesPublishedExamples) {
   EXPECT_EQ(Worth("1000", 2001, 2011, 2), "181.50");  // francs of 2001 in euros of 2011
   EXPECT_EQ(Worth("1000", 1951, 2001, 2), "127.92");  // old francs in francs: INSEE says 128
   EXPECT_EQ(Worth("100", 1998, 2013, 2), "19.39");
-  EXPECT_EQ(Worth("1", 2011, 2001, 2), "5.51");  // INSEE's coefficient 5.510
+  EXPECT_EQ(Worth("1", 2011, 2001, 2), "5.51");    // INSEE's coefficient 5.510
   EXPECT_EQ(Worth("1", 2011, 2001, 4), "5.5095");  // 6.55957 × 67.16 / 79.96
 }
 
