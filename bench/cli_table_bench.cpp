@@ -19,9 +19,9 @@ namespace {
 
 constexpr long long kRecords = 1'000'000;
 
-// A ledger of `kRecords` records: number, date, a description (quoted, with the delimiter
-// inside, one record in four), the amount, its currency, a note; in the machine form with ","
-// or in the French form with ";" and grouped amounts.
+// A ledger of `kRecords` records: number, date (of every year from 1901 to 2025), a description
+// (quoted, with the delimiter inside, one record in four), the amount, its currency, a note; in the
+// machine form with "," or in the French form with ";" and grouped amounts.
 std::string LedgerFile(bool french) {
   const std::string path =
       "/tmp/kolvane_table_bench_" + std::to_string(getpid()) + (french ? "_fr.csv" : "_plain.csv");
@@ -36,9 +36,9 @@ std::string LedgerFile(bool french) {
     }
     const char* description =
         i % 4 == 0 ? (french ? "\"loyer; charges\"" : "\"rent, charges\"") : "fournitures";
-    std::fprintf(file, "%lld%c1999-%02lld-%02lld%c%s%c%s%c%02llu%cFRF%cok\n", i + 1, d, i % 12 + 1,
-                 i % 28 + 1, d, description, d, integer.c_str(), french ? ',' : '.', cents % 100, d,
-                 d);
+    std::fprintf(file, "%lld%c%lld-%02lld-%02lld%c%s%c%s%c%02llu%cFRF%cok\n", i + 1, d,
+                 1901 + i % 125, i % 12 + 1, i % 28 + 1, d, description, d, integer.c_str(),
+                 french ? ',' : '.', cents % 100, d, d);
   }
   std::fclose(file);
   return path;
@@ -81,6 +81,7 @@ Run RunProgram(const std::string& input, int repeat, const std::vector<const cha
     const int out = open("/dev/null", O_WRONLY);
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);  // the warning about the rough years of the price series
     char lc_all[] = "LC_ALL=fr_FR.UTF-8";
     char* const env[] = {lc_all, nullptr};
     std::vector<const char*> argv = {KOLVANE_CONVERT_PATH};
@@ -101,13 +102,22 @@ Run RunProgram(const std::string& input, int repeat, const std::vector<const cha
 
 const std::vector<const char*> kPlainArgs = {"--plain", "--column", "4", "FRF", "-"};
 const std::vector<const char*> kFrenchArgs = {"--delimiter", ";", "--column", "4", "FRF", "-"};
+// Purchasing power: each record's year read from its date (field 2), its amount turned into
+// euros of the series' last year.
+const std::vector<const char*> kYearArgs = {"--plain", "--column", "4", "--year-column", "2", "-"};
 
-void BM_TableColumn(benchmark::State& state, bool french) {
+enum class Ledger { kPlain, kFrench, kYears };
+
+void BM_TableColumn(benchmark::State& state, Ledger ledger) {
+  const bool french = ledger == Ledger::kFrench;
   const std::string input = LedgerFile(french);
   const int repeat = static_cast<int>(state.range(0));
   double peak = 0, cpu = 0;
   for (auto _ : state) {
-    const Run run = RunProgram(input, repeat, french ? kFrenchArgs : kPlainArgs);
+    const Run run = RunProgram(input, repeat,
+                               ledger == Ledger::kYears ? kYearArgs
+                               : french                 ? kFrenchArgs
+                                                        : kPlainArgs);
     if (!run.ok) {
       state.SkipWithError("kolvane-convert failed");
       break;
@@ -121,13 +131,18 @@ void BM_TableColumn(benchmark::State& state, bool french) {
   if (cpu > 0) state.counters["records_per_cpu_s"] = state.iterations() * kRecords * repeat / cpu;
 }
 // 1: a million records from a file; 10: ten million through a pipe, for the memory.
-BENCHMARK_CAPTURE(BM_TableColumn, plain_comma, false)
+BENCHMARK_CAPTURE(BM_TableColumn, plain_comma, Ledger::kPlain)
     ->Arg(1)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_TableColumn, fr_FR_semicolon, true)
+BENCHMARK_CAPTURE(BM_TableColumn, fr_FR_semicolon, Ledger::kFrench)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_TableColumn, plain_year_column, Ledger::kYears)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -17,26 +17,11 @@ bool LooksLikeNegativeAmount(std::string_view arg) {
   return (c >= '0' && c <= '9') || c == '.' || c == ',';
 }
 
-std::optional<int> ViaDecimals(std::string_view text) {
+std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
-}
-
-// "--name VALUE" or "--name=VALUE".
-bool IsValueOption(std::string_view arg, std::string_view name) {
-  return arg == name ||
-         (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
-}
-
-// The value of the option at args[i], stepping over it when it is the next argument;
-// nullopt when it is missing.
-std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
-                                            std::string_view name) {
-  if (args[i] != name) return args[i].substr(name.size() + 1);
-  if (i + 1 == args.size()) return std::nullopt;
-  return args[++i];
 }
 
 // A field number from 1, or any other non-empty text as a header name.
@@ -45,10 +30,9 @@ std::optional<CliColumn> ColumnOf(std::string_view text) {
   if (text.find_first_not_of("0123456789") != std::string_view::npos) {
     return CliColumn{0, std::string(text)};
   }
-  int number = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (ec != std::errc() || end != text.data() + text.size() || number < 1) return std::nullopt;
-  return CliColumn{number, {}};
+  std::optional<int> number = WholeNumber(text);
+  if (!number || *number < 1) return std::nullopt;
+  return CliColumn{*number, {}};
 }
 
 // One byte that is neither a quote nor a line break; "\t" stands for a tab.
@@ -61,26 +45,196 @@ std::optional<char> DelimiterOf(std::string_view text) {
   return text[0];
 }
 
+// A year written in four digits at most, without sign.
+std::optional<int> YearOf(std::string_view text) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != text.npos) {
+    return std::nullopt;
+  }
+  return WholeNumber(text);
+}
+
 bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text).has_value(); }
 
+// What the options met so far ask for.
+struct ArgumentState {
+  CliOptions options;
+  bool help = false, version = false, list = false, precise = false, legal = false;
+  std::optional<CliColumn> column;
+  bool delimiter_given = false, tsv = false;
+  std::string_view table_only;  // the first option of the table mode met
+};
+
+// One option: its names, the value it takes (what it must be, in French; empty for none),
+// whether it serves only with --column, and how it is stored (false: the value does not fit).
+struct OptionRule {
+  std::string_view name;
+  std::string_view short_name;
+  std::string_view value_wanted;
+  bool table_only;
+  bool (*store)(ArgumentState& state, std::string_view value);
+};
+
+constexpr std::string_view kColumnWanted =
+    "un numéro de champ (à partir de 1) ou un nom de colonne";
+constexpr std::string_view kYearWanted = "une année en chiffres, comme 1985";
+
+constexpr OptionRule kOptionRules[] = {
+    {"--help", "-h", {}, false, [](ArgumentState& s, std::string_view) { return s.help = true; }},
+    {"--version",
+     "-V",
+     {},
+     false,
+     [](ArgumentState& s, std::string_view) { return s.version = true; }},
+    {"--list", {}, {}, false, [](ArgumentState& s, std::string_view) { return s.list = true; }},
+    {"--precise",
+     {},
+     {},
+     false,
+     [](ArgumentState& s, std::string_view) { return s.precise = true; }},
+    {"--legal", {}, {}, false, [](ArgumentState& s, std::string_view) { return s.legal = true; }},
+    {"--plain",
+     {},
+     {},
+     false,
+     [](ArgumentState& s, std::string_view) { return s.options.plain = true; }},
+    {"--via",
+     {},
+     "un nombre de décimales de 3 à 18",
+     false,
+     [](ArgumentState& s, std::string_view value) {
+       const std::optional<int> decimals = WholeNumber(value);
+       if (!decimals || *decimals < kMinViaDecimals || *decimals > kMaxViaDecimals) return false;
+       s.options.via = decimals;
+       return true;
+     }},
+    {"--column",
+     {},
+     kColumnWanted,
+     false,
+     [](ArgumentState& s, std::string_view value) {
+       return (s.column = ColumnOf(value)) != std::nullopt;
+     }},
+    {"--currency-column",
+     {},
+     kColumnWanted,
+     true,
+     [](ArgumentState& s, std::string_view value) {
+       return (s.options.table.currency_column = ColumnOf(value)) != std::nullopt;
+     }},
+    {"--year-column",
+     {},
+     kColumnWanted,
+     true,
+     [](ArgumentState& s, std::string_view value) {
+       return (s.options.table.year_column = ColumnOf(value)) != std::nullopt;
+     }},
+    {"--delimiter",
+     {},
+     "un seul caractère ASCII autre qu'un guillemet ou un saut de ligne",
+     true,
+     [](ArgumentState& s, std::string_view value) {
+       const std::optional<char> delimiter = DelimiterOf(value);
+       if (!delimiter) return false;
+       s.options.table.delimiter = *delimiter;
+       return s.delimiter_given = true;
+     }},
+    {"--tsv", {}, {}, true, [](ArgumentState& s, std::string_view) { return s.tsv = true; }},
+    {"--header",
+     {},
+     {},
+     true,
+     [](ArgumentState& s, std::string_view) { return s.options.table.header = true; }},
+    {"--append",
+     {},
+     {},
+     true,
+     [](ArgumentState& s, std::string_view) { return s.options.table.append = true; }},
+    {"--group",
+     {},
+     {},
+     true,
+     [](ArgumentState& s, std::string_view) { return s.options.table.group = true; }},
+    {"--year",
+     {},
+     kYearWanted,
+     false,
+     [](ArgumentState& s, std::string_view value) {
+       return (s.options.year = YearOf(value)) != std::nullopt;
+     }},
+    {"--to-year",
+     {},
+     kYearWanted,
+     false,
+     [](ArgumentState& s, std::string_view value) {
+       return (s.options.to_year = YearOf(value)) != std::nullopt;
+     }},
+};
+
+// The rule of `arg`: its name or short name, or "--name=VALUE" for an option with a value.
+const OptionRule* RuleOf(std::string_view arg) {
+  for (const OptionRule& rule : kOptionRules) {
+    if (arg == rule.name || (!rule.short_name.empty() && arg == rule.short_name)) return &rule;
+    if (!rule.value_wanted.empty() && arg.size() > rule.name.size() && arg.starts_with(rule.name) &&
+        arg[rule.name.size()] == '=') {
+      return &rule;
+    }
+  }
+  return nullptr;
+}
+
+// Stores the option at args[i], stepping over its value when it is the next argument; the
+// French reason when it does not read.
+std::optional<std::string> StoreOption(ArgumentState& state, std::span<const std::string_view> args,
+                                       std::size_t& i) {
+  const std::string_view arg = args[i];
+  const OptionRule* rule = RuleOf(arg);
+  if (!rule) return "option inconnue : " + QuotedForTerminal(arg);
+  std::string_view value;
+  if (!rule->value_wanted.empty()) {
+    if (arg != rule->name) {
+      value = arg.substr(rule->name.size() + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return std::string(rule->name) + " attend " + std::string(rule->value_wanted);
+    }
+  }
+  if (!rule->store(state, value)) {
+    return std::string(rule->name) + " attend " + std::string(rule->value_wanted) + ", pas " +
+           QuotedForTerminal(value);
+  }
+  if (rule->table_only && state.table_only.empty()) state.table_only = rule->name;
+  return std::nullopt;
+}
+
 // The checks and operands of the table mode: FROM [TO] [FILE], without FROM when each
-// record names its currency.
+// record names its currency or its year, or when --year makes it the year's money.
 ParsedArguments TableArguments(CliOptions options, const CliColumn& column, bool tsv,
                                bool delimiter_given, std::span<const std::string_view> operands) {
   TableOptions& table = options.table;
   table.column = column;
-  const bool by_record = table.currency_column.has_value();
-  if (!table.header && (column.number == 0 || (by_record && table.currency_column->number == 0))) {
-    return Refuse("un nom de colonne demande --header");
+  const bool by_record = table.currency_column || table.year_column;
+  for (const std::optional<CliColumn>* other : {&table.currency_column, &table.year_column}) {
+    if (!*other) continue;
+    if (!table.header && (column.number == 0 || (*other)->number == 0)) {
+      return Refuse("un nom de colonne demande --header");
+    }
+    if (**other == column) {
+      return Refuse(
+          std::string(other == &table.year_column ? "--year-column" : "--currency-column") +
+          " et --column désignent le même champ");
+    }
   }
-  if (by_record && *table.currency_column == column) {
-    return Refuse("--column et --currency-column désignent le même champ");
+  if (!table.header && column.number == 0) return Refuse("un nom de colonne demande --header");
+  if (table.currency_column && table.year_column && *table.currency_column == *table.year_column) {
+    return Refuse("--currency-column et --year-column désignent le même champ");
   }
   if (tsv && delimiter_given) return Refuse("--tsv et --delimiter ne vont pas ensemble");
   if (tsv) table.delimiter = '\t';
   if (table.group && options.plain) return Refuse("--group et --plain ne vont pas ensemble");
 
-  if (!by_record) {
+  const bool from_optional = options.year && (operands.empty() || !IsCurrencyCode(operands[0]));
+  if (!by_record && !from_optional) {
     if (operands.empty()) return Refuse("il manque la monnaie de départ");
     options.from = operands.front();
     operands = operands.subspan(1);
@@ -95,17 +249,24 @@ ParsedArguments TableArguments(CliOptions options, const CliColumn& column, bool
   return {std::move(options), {}};
 }
 
+// The options of purchasing power that do not go together.
+std::optional<std::string> YearProblem(const CliOptions& options) {
+  const bool by_year = options.year || options.table.year_column;
+  if (options.year && options.table.year_column) {
+    return "--year et --year-column ne vont pas ensemble";
+  }
+  if (options.to_year && !by_year) return "--to-year ne sert qu'avec --year ou --year-column";
+  if (options.via && by_year) return "--via ne sert pas avec --year ni --year-column";
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
-  CliOptions options;
-  bool help = false, version = false, list = false, precise = false, legal = false;
+  ArgumentState state;
+  CliOptions& options = state.options;
   std::vector<std::string_view> positional;
   bool options_ended = false;
-  std::optional<CliColumn> column;
-  TableOptions& table = options.table;
-  bool delimiter_given = false, tsv = false;
-  std::string_view table_only;  // the first option of the table mode met
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
@@ -114,96 +275,49 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       positional.push_back(arg);
     } else if (arg == "--") {
       options_ended = true;
-    } else if (arg == "--help" || arg == "-h") {
-      help = true;
-    } else if (arg == "--version" || arg == "-V") {
-      version = true;
-    } else if (arg == "--list") {
-      list = true;
-    } else if (arg == "--precise") {
-      precise = true;
-    } else if (arg == "--legal") {
-      legal = true;
-    } else if (arg == "--plain") {
-      options.plain = true;
-    } else if (IsValueOption(arg, "--column") || IsValueOption(arg, "--currency-column")) {
-      const bool currency = arg.starts_with("--currency-column");
-      const std::string_view name = currency ? "--currency-column" : "--column";
-      std::optional<std::string_view> value = OptionValue(args, i, name);
-      std::optional<CliColumn> parsed = value ? ColumnOf(*value) : std::nullopt;
-      if (!parsed) {
-        return Refuse(std::string(name) +
-                      " attend un numéro de champ (à partir de 1) ou un nom de colonne" +
-                      (value ? ", pas " + QuotedForTerminal(*value) : std::string()));
-      }
-      if (currency) {
-        table.currency_column = parsed;
-        if (table_only.empty()) table_only = "--currency-column";
-      } else {
-        column = parsed;
-      }
-    } else if (IsValueOption(arg, "--delimiter")) {
-      std::optional<std::string_view> value = OptionValue(args, i, "--delimiter");
-      std::optional<char> delimiter = value ? DelimiterOf(*value) : std::nullopt;
-      if (!delimiter) {
-        return Refuse(
-            "--delimiter attend un seul caractère ASCII autre qu'un guillemet ou un saut de ligne" +
-            (value ? ", pas " + QuotedForTerminal(*value) : std::string()));
-      }
-      table.delimiter = *delimiter;
-      delimiter_given = true;
-      if (table_only.empty()) table_only = "--delimiter";
-    } else if (arg == "--tsv" || arg == "--header" || arg == "--append" || arg == "--group") {
-      if (arg == "--tsv") tsv = true;
-      if (arg == "--header") table.header = true;
-      if (arg == "--append") table.append = true;
-      if (arg == "--group") table.group = true;
-      if (table_only.empty()) table_only = arg;
-    } else if (arg == "--via" || arg.starts_with("--via=")) {
-      std::string_view value;
-      if (arg == "--via") {
-        if (i + 1 == args.size()) return Refuse("l'option --via attend un nombre de décimales");
-        value = args[++i];
-      } else {
-        value = arg.substr(6);
-      }
-      std::optional<int> decimals = ViaDecimals(value);
-      if (!decimals || *decimals < kMinViaDecimals || *decimals > kMaxViaDecimals) {
-        return Refuse("--via attend un nombre de décimales de 3 à 18, pas " +
-                      QuotedForTerminal(value));
-      }
-      options.via = decimals;
-    } else {
-      return Refuse("option inconnue : " + QuotedForTerminal(arg));
+    } else if (std::optional<std::string> problem = StoreOption(state, args, i)) {
+      return Refuse(std::move(*problem));
     }
   }
 
-  if (help) {
+  if (state.help) {
     options.command = CliCommand::kHelp;
     return {options, {}};
   }
-  if (version) {
+  if (state.version) {
     options.command = CliCommand::kVersion;
     return {options, {}};
   }
-  if (precise && legal) return Refuse("--precise et --legal ne vont pas ensemble");
-  if (precise) options.rounding = Rounding::kFour;
-  if (legal) options.rounding = Rounding::kSubunit;
-  if (list) {
-    if (!positional.empty() || column || !table_only.empty()) {
+  if (state.precise && state.legal) return Refuse("--precise et --legal ne vont pas ensemble");
+  if (state.precise) options.rounding = Rounding::kFour;
+  if (state.legal) options.rounding = Rounding::kSubunit;
+  if (state.list) {
+    if (!positional.empty() || state.column || !state.table_only.empty() || options.year ||
+        options.to_year) {
       return Refuse("--list ne prend pas d'autre argument");
     }
     options.command = CliCommand::kList;
     return {options, {}};
   }
-  if (column) return TableArguments(std::move(options), *column, tsv, delimiter_given, positional);
-  if (!table_only.empty()) return Refuse(std::string(table_only) + " ne sert qu'avec --column");
-  if (positional.size() < 2) return Refuse("il manque le montant ou la monnaie de départ");
+  if (std::optional<std::string> problem = YearProblem(options)) return Refuse(*problem);
+  if (state.column) {
+    return TableArguments(std::move(options), *state.column, state.tsv, state.delimiter_given,
+                          positional);
+  }
+  if (!state.table_only.empty()) {
+    return Refuse(std::string(state.table_only) + " ne sert qu'avec --column");
+  }
+  // With --year the amount alone will do: its currency is the money of its year.
+  const std::size_t least = options.year ? 1 : 2;
+  if (positional.size() < least) {
+    return Refuse(options.year ? "il manque le montant"
+                               : "il manque le montant ou la monnaie de départ");
+  }
   if (positional.size() > 3) {
     return Refuse("argument en trop : " + QuotedForTerminal(positional[3]));
   }
   options.amount = positional[0];
-  options.from = positional[1];
+  if (positional.size() >= 2) options.from = positional[1];
   if (positional.size() == 3) options.to = positional[2];
   return {options, {}};
 }

@@ -24,6 +24,7 @@ struct CliColumn {
 struct TableOptions {
   CliColumn column;
   std::optional<CliColumn> currency_column;  // each record's source currency, instead of `from`
+  std::optional<CliColumn> year_column;      // each record's year, instead of CliOptions::year
   bool header = false;                       // the first record is kept as it is
   bool append = false;                       // the result is a new last field
   bool group = false;                        // results grouped by thousands
@@ -42,6 +43,10 @@ struct CliOptions {
   bool plain = false;      // machine number form instead of the locale's
   std::optional<int> via;  // decimals of the euro amount between two national currencies
   TableOptions table;      // with CliCommand::kTable
+  // Purchasing power: the amounts are of `year` (or of their record's year column) and are
+  // turned into the money of `to_year` (by default the price series' last year).
+  std::optional<int> year;
+  std::optional<int> to_year;
 };
 
 inline constexpr int kMinViaDecimals = 3;
@@ -56,8 +61,9 @@ struct ParsedArguments {
 // Reads the arguments after the program name. Options may come anywhere; "--" ends them,
 // and a "-" followed by a digit, "." or "," is a negative amount, not an option.
 // --help and --version win over everything else that is well formed.
-// With --column, the operands are FROM [TO] [FILE], or [TO] [FILE] with --currency-column;
-// an operand that could be either is TO when it is a currency code ("./FRF" names a file).
+// With --column, the operands are FROM [TO] [FILE], or [TO] [FILE] with --currency-column or
+// --year-column; an operand that could be either is TO when it is a currency code ("./FRF"
+// names a file). With --year, FROM may be left out: the money of the year is meant.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);
 
 }  // namespace kolvane

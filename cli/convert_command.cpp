@@ -10,6 +10,9 @@
 #include "cli/arguments.h"
 #include "cli/currency_list.h"
 #include "cli/messages.h"
+#include "cli/power_amount.h"
+#include "cli/power_messages.h"
+#include "cli/power_plan.h"
 #include "cli/table_command.h"
 #include "cli/table_messages.h"
 #include "core/terminal_quote.h"
@@ -36,7 +39,8 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 
 // The table mode on its file, or on `in` for "-".
 int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
-             const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err) {
+             const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err,
+             const PowerTable* power = nullptr) {
   const std::string& path = options.table.file;
   std::FILE* file = in;
   if (path != "-") {
@@ -53,21 +57,14 @@ int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, Curr
       return kExitUsage;
     }
   }
-  const int status = ConvertTable(options, from, to, seps, file, out, err);
+  const int status = ConvertTable(options, from, to, seps, file, out, err, power);
   if (file != in) std::fclose(file);
   return Finish(out, err, status);
 }
 
-}  // namespace
-
-std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
-  const std::string whole = "'" + std::string(text) + "'";
-  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
-  return QuotedForTerminal(text) + result.text.substr(whole.size());
-}
-
-bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
-                   std::FILE* err) {
+// Converts `in` line by line with `converter`, which has ConvertedAmount Convert(text).
+template <typename Converter>
+bool ConvertLines(const Converter& converter, std::FILE* in, std::FILE* out, std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
   // written in large blocks.
   const bool interactive = isatty(fileno(out));
@@ -101,6 +98,64 @@ bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* o
   return all_converted;
 }
 
+// One amount given on the command line, or "-" for one a line from `in`.
+template <typename Converter>
+int ConvertOperand(const Converter& converter, std::string_view amount, std::FILE* in,
+                   std::FILE* out, std::FILE* err) {
+  bool all_converted = true;
+  if (amount == "-") {
+    all_converted = ConvertLines(converter, in, out, err);
+  } else {
+    ConvertedAmount result = converter.Convert(amount);
+    all_converted = result.ok;
+    if (result.ok) {
+      Write(out, result.text + "\n");
+    } else {
+      std::fputc('\n', out);
+      Complain(err, RefusalText(result, amount));
+    }
+  }
+  return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
+}
+
+// The worth of the amounts of a year (or of each record's year) in the money of another.
+int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::FILE* in,
+                       std::FILE* out, std::FILE* err) {
+  std::string problem;
+  const std::optional<PowerPlan> plan = PlanPurchasingPower(options, problem);
+  if (!plan) {
+    Write(err, UsageErrorText(problem));
+    return kExitUsage;
+  }
+  RoughNotice notice(*plan->series, err);
+  if (options.command == CliCommand::kTable) {
+    const Separators write{seps.decimal, options.table.group ? seps.thousands : U'\0'};
+    const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, write,
+                                       notice);
+    std::optional<CurrencyOrEuro> from;
+    if (!options.from.empty()) from = FindCurrencyOrEuro(options.from);
+    const PowerTable power{amounts, options.year};
+    return RunTable(options, from, plan->to, seps, in, out, err, &power);
+  }
+  const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, seps,
+                                     notice);
+  return ConvertOperand(YearAmountConverter(amounts, *options.year, options.from), options.amount,
+                        in, out, err);
+}
+
+}  // namespace
+
+std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
+  const std::string whole = "'" + std::string(text) + "'";
+  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
+  return QuotedForTerminal(text) + result.text.substr(whole.size());
+}
+
+bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
+                   std::FILE* err) {
+  return ConvertLines(converter, in, out, err);
+}
+
 int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,
                       std::FILE* in, std::FILE* out, std::FILE* err) {
   ParsedArguments parsed = ParseArguments(args);
@@ -118,12 +173,13 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
       Write(out, VersionText());
       return Finish(out, err, kExitConverted);
     case CliCommand::kList:
-      Write(out, CurrencyListText(seps));
+      Write(out, CurrencyListText(seps) + "\n" + SeriesListText());
       return Finish(out, err, kExitConverted);
     case CliCommand::kConvert:
     case CliCommand::kTable:
       break;
   }
+  if (AsksPurchasingPower(options)) return RunPurchasingPower(options, seps, in, out, err);
 
   const bool by_record = options.command == CliCommand::kTable && options.table.currency_column;
   const std::optional<CurrencyOrEuro> from =
@@ -149,21 +205,8 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
     return RunTable(options, by_record ? std::nullopt : from, *to, seps, in, out, err);
   }
 
-  const AmountConverter converter(*from, *to, options.rounding, options.via, seps);
-  bool all_converted = true;
-  if (options.amount == "-") {
-    all_converted = ConvertStream(converter, in, out, err);
-  } else {
-    ConvertedAmount result = converter.Convert(options.amount);
-    all_converted = result.ok;
-    if (result.ok) {
-      Write(out, result.text + "\n");
-    } else {
-      std::fputc('\n', out);
-      Complain(err, RefusalText(result, options.amount));
-    }
-  }
-  return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
+  return ConvertOperand(AmountConverter(*from, *to, options.rounding, options.via, seps),
+                        options.amount, in, out, err);
 }
 
 }  // namespace kolvane

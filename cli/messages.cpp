@@ -7,6 +7,8 @@ std::string HelpText() {
    ou : kolvane-convert [OPTION]... - DE [VERS]
    ou : kolvane-convert [OPTION]... --column N DE [VERS] [FICHIER]
    ou : kolvane-convert [OPTION]... --column N --currency-column M [VERS] [FICHIER]
+   ou : kolvane-convert [OPTION]... --year A [--to-year B] MONTANT [DE [VERS]]
+   ou : kolvane-convert [OPTION]... --column N --year-column M [--to-year B] [VERS] [FICHIER]
    ou : kolvane-convert --list
 
 Convertit des montants entre l'euro (EUR) et les monnaies qu'il a remplacées à taux fixe,
@@ -26,6 +28,18 @@ fichier dont le nom est un code s'écrit « ./FRF ». Un champ vide reste vide, 
 aussi. Un enregistrement qui ne peut pas être converti (montant illisible, monnaie inconnue,
 champ manquant, guillemet jamais refermé) garde son champ tel quel et donne un message sur la
 sortie d'erreur qui cite son numéro ; chaque enregistrement lu donne un enregistrement écrit.
+
+Avec --year A, le montant est une somme de l'année A et le résultat ce qu'elle vaut en
+monnaie de l'année B (--to-year, par défaut la dernière année de la série des prix), selon
+l'indice des prix de l'Insee, qui tient compte de l'inflation : montant × indice(B) /
+indice(A). La monnaie d'une année est celle de la France : l'ancien franc (FRF) jusqu'en
+1959, le franc (FRF) de 1960 à 2001 (100 anciens francs = 1 franc), l'euro (EUR) depuis
+2002 (1 euro = 6,55957 francs). DE peut être omis ; donné, il doit être la monnaie de
+l'année A, et VERS celle de l'année B. Avec --column, --year-column M lit l'année de chaque
+enregistrement dans son champ M : une année (1985) ou une date qui commence ou finit par
+elle (1985-03-12, 12/03/1985). Avant 1945, l'indice n'a qu'un ou deux chiffres
+significatifs : un avertissement le rappelle, une fois, sur la sortie d'erreur.
+Source des indices : Insee, série 011813530, mise à jour du 5 février 2026.
 
 Les nombres sont lus et écrits dans le format de la langue de l'utilisateur (LC_ALL,
 LC_NUMERIC, LANG) : séparateur décimal, séparateur de milliers. Les résultats sont arrondis
@@ -52,8 +66,15 @@ Options :
   --tsv         sépare les champs par des tabulations
   --group       groupe les chiffres des résultats par milliers (sans cette option, les
                 résultats d'un tableau ne sont pas groupés)
-  --list        affiche la table des monnaies : code, nom, taux pour 1 euro, année de
-                passage à l'euro, décimales de la subdivision
+  --year A      le montant est une somme de l'année A, convertie selon les prix
+  --to-year B   donne sa valeur en monnaie de l'année B (par défaut la dernière année
+                de la série)
+  --year-column M
+                lit l'année de chaque enregistrement dans son champ M (numéro ou nom de
+                colonne), une année ou une date
+  --list        affiche la table des monnaies (code, nom, taux pour 1 euro, année de
+                passage à l'euro, décimales de la subdivision), puis les séries des prix
+                (années, base, monnaies et source)
   -h, --help    affiche cette aide
   -V, --version affiche la version
 
@@ -62,10 +83,15 @@ Exemples :
   kolvane-convert --plain - dem frf --via 3 < montants.txt
   kolvane-convert --delimiter ';' --header --column Prix --append FRF prix.csv
   kolvane-convert --header --column 2 --currency-column 3 grand-livre.csv
+  kolvane-convert --year 2001 --to-year 2011 1000 FRF           (181,50 euros de 2011)
+  kolvane-convert --year 1951 --to-year 2001 1000 FRF           (127,92 francs de 2001)
+  kolvane-convert --year 1998 --to-year 2013 100 FRF            (19,39 euros de 2013)
+  kolvane-convert --header --column prix --year-column date --append anciens-prix.csv
 
 Code de sortie : 0 quand tout a été converti, 1 quand une ligne ou un enregistrement au
-moins ne l'a pas été, 2 pour une ligne de commande incorrecte, un fichier impossible à
-ouvrir ou une colonne absente de l'en-tête.
+moins ne l'a pas été, 2 pour une ligne de commande incorrecte (une année hors de la série
+des prix, une monnaie sans série ou qui n'était pas celle de l'année), un fichier impossible
+à ouvrir ou une colonne absente de l'en-tête.
 )";
 }
 

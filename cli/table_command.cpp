@@ -11,7 +11,9 @@
 #include "cli/field_amount.h"
 #include "cli/messages.h"
 #include "cli/output_block.h"
+#include "cli/power_messages.h"
 #include "cli/table_messages.h"
+#include "cli/year_text.h"
 
 namespace kolvane {
 namespace {
@@ -38,8 +40,9 @@ std::size_t FieldIndex(const CliColumn& column, const CsvRecord* header, std::st
 class TableConverter {
  public:
   TableConverter(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
-                 const Separators& read, std::FILE* err)
+                 const Separators& read, std::FILE* err, const PowerTable* power)
       : table_(options.table),
+        power_(power),
         from_(from),
         to_code_(to ? to->code : "EUR"),
         amounts_(to, options.rounding, options.via, read,
@@ -53,6 +56,10 @@ class TableConverter {
     if (table_.currency_column) {
       code_field_ = FieldIndex(*table_.currency_column, header, scratch_);
       if (code_field_ == kNoField) return Refuse(NameNotInHeader(table_.currency_column->name));
+    }
+    if (power_ && table_.year_column) {
+      year_field_ = FieldIndex(*table_.year_column, header, scratch_);
+      if (year_field_ == kNoField) return Refuse(NameNotInHeader(table_.year_column->name));
     }
     return true;
   }
@@ -76,7 +83,9 @@ class TableConverter {
       out += record.line_end;
       return;
     }
-    const std::size_t needed = std::max(amount_field_, from_ ? 0 : code_field_) + 1;
+    const std::size_t needed = std::max({amount_field_, table_.currency_column ? code_field_ : 0,
+                                         year_field_ != kNoField ? year_field_ : 0}) +
+                               1;
     if (record.fields.size() < needed) {
       return Unconverted(record, MissingField(record.number, record.fields.size(), needed), out);
     }
@@ -85,7 +94,7 @@ class TableConverter {
     if (TrimBlanks(amount).empty()) return Unconverted(record, {}, out);
 
     std::optional<CurrencyOrEuro> from = from_;
-    if (!from) {
+    if (table_.currency_column) {
       const CsvField& code = record.fields[code_field_];
       const std::string_view text =
           TrimBlanks(CsvFieldValue(record.Raw(code), code.quoted, code_scratch_));
@@ -95,21 +104,13 @@ class TableConverter {
             record, FieldProblem(record.number, code_field_ + 1, UnknownCodeReason(text)), out);
       }
     }
+    if (power_) return PowerRecord(record, field, amount, from, out);
     ConvertedAmount result = amounts_.Convert(amount, *from);
     if (!result.ok) {
       return Unconverted(
           record, FieldProblem(record.number, amount_field_ + 1, RefusalText(result, amount)), out);
     }
-    if (table_.append) {
-      out += record.text;
-      out += table_.delimiter;
-      AppendCsvField(out, result.text, table_.delimiter, false);
-    } else {
-      out += record.text.substr(0, field.begin);
-      AppendCsvField(out, result.text, table_.delimiter, field.quoted);
-      out += record.text.substr(field.end);
-    }
-    out += record.line_end;
+    Converted(record, field, result.text, out);
   }
 
   bool AllConverted() const { return all_converted_; }
@@ -118,6 +119,56 @@ class TableConverter {
   void ReadFailed(long long records) { Refuse(ReadingStopped(records)); }
 
  private:
+  // The record with its amount of a year turned into the target year's money; `from` is
+  // nullopt when the amount is in the money of its year.
+  void PowerRecord(const CsvRecord& record, const CsvField& field, std::string_view amount,
+                   std::optional<CurrencyOrEuro> from, std::string& out) {
+    int year = 0;
+    if (power_->year) {
+      year = *power_->year;
+    } else {
+      const CsvField& year_field = record.fields[year_field_];
+      const std::string_view text =
+          CsvFieldValue(record.Raw(year_field), year_field.quoted, code_scratch_);
+      const std::optional<int> read = YearOfField(text);
+      if (!read) {
+        return Unconverted(record,
+                           FieldProblem(record.number, year_field_ + 1, UnreadableYear(text)), out);
+      }
+      year = *read;
+    }
+    const std::string_view code = !from ? std::string_view() : *from ? (*from)->code : "EUR";
+    const PowerConverted result = power_->amounts.Convert(amount, year, code);
+    if (!result.ok) {
+      std::size_t blamed = amount_field_;
+      std::string reason = result.text;
+      if (result.blame == PowerBlame::kAmount) {
+        reason = RefusalText({false, result.text}, amount);
+      } else {
+        blamed = result.blame == PowerBlame::kYear ? year_field_ : code_field_;
+      }
+      // A year given on the command line is blamed on the amount's field.
+      if (blamed == kNoField) blamed = amount_field_;
+      return Unconverted(record, FieldProblem(record.number, blamed + 1, reason), out);
+    }
+    Converted(record, field, result.text, out);
+  }
+
+  // The record with `result` in place of its amount, or after its last field.
+  void Converted(const CsvRecord& record, const CsvField& field, std::string_view result,
+                 std::string& out) {
+    if (table_.append) {
+      out += record.text;
+      out += table_.delimiter;
+      AppendCsvField(out, result, table_.delimiter, false);
+    } else {
+      out += record.text.substr(0, field.begin);
+      AppendCsvField(out, result, table_.delimiter, field.quoted);
+      out += record.text.substr(field.end);
+    }
+    out += record.line_end;
+  }
+
   bool Refuse(const std::string& problem) {
     const std::string line = ErrorLineText(problem);
     std::fwrite(line.data(), 1, line.size(), err_);
@@ -135,12 +186,14 @@ class TableConverter {
   }
 
   const TableOptions& table_;
+  const PowerTable* power_;
   std::optional<CurrencyOrEuro> from_;
   std::string_view to_code_;
   FieldAmountConverter amounts_;
   std::FILE* err_;
   std::size_t amount_field_ = kNoField;
   std::size_t code_field_ = kNoField;
+  std::size_t year_field_ = kNoField;
   std::string scratch_, code_scratch_;
   bool all_converted_ = true;
 };
@@ -148,9 +201,10 @@ class TableConverter {
 }  // namespace
 
 int ConvertTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
-                 const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err) {
+                 const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err,
+                 const PowerTable* power) {
   const TableOptions& table = options.table;
-  TableConverter converter(options, from, to, read, err);
+  TableConverter converter(options, from, to, read, err, power);
   CsvReader reader(in, table.delimiter);
   OutputBlock output(out, isatty(fileno(out)));
   CsvRecord record;

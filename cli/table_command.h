@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/arguments.h"
+#include "cli/power_amount.h"
 #include "core/amount_converter.h"
 #include "core/number_text.h"
 
@@ -17,7 +18,16 @@ namespace kolvane {
 // field (with --append, gains an empty one) and gets a message on `err`. Returns the exit
 // status: 0 all converted, 1 some record failed, 2 a column name the header lacks (then
 // nothing is written).
+//
+// With `power`, each amount is of a year (`year`, or else read from the field
+// `options.table.year_column`) and is turned into the money of `to`'s year; `from` is then
+// nullopt when each amount is in the money of its year.
+struct PowerTable {
+  const PowerAmountConverter& amounts;
+  std::optional<int> year;
+};
 int ConvertTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
-                 const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err);
+                 const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err,
+                 const PowerTable* power = nullptr);
 
 }  // namespace kolvane

@@ -12,9 +12,12 @@ import os
 import re
 import sys
 from decimal import Decimal
+from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cli_expected_conversions import RATES, convert, decimals_for  # noqa: E402
+from purchasing_power_results import rounded as rounded_fraction  # noqa: E402
+from purchasing_power_results import units_per_euro  # noqa: E402
 
 FR = "fr_FR.UTF-8"
 EN = "en_US.UTF-8"
@@ -49,7 +52,38 @@ CASES = [
     ("bad_records_replace", EN, "bad_records.csv",
      ["--plain", "--header", "--column", "2", "--currency-column", "3", "--legal", "ITL"]),
     ("open_quote", EN, "open_quote.csv", ["--header", "--column", "2", "EUR", "DEM"]),
+    ("old_prices", FR, "old_prices.csv",
+     ["--delimiter", ";", "--header", "--column", "prix", "--year-column", "année", "--append"]),
+    ("ledger_dates", EN, "ledger_dates.csv",
+     ["--header", "--column", "amount", "--year-column", "1", "--currency-column", "currency",
+      "--to-year", "1960", "--precise", "--group", "{input}"]),
 ]
+
+# INSEE's price series of France, as the program ships it.
+SERIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core", "data",
+                      "insee-011813530.csv")
+ROUGH_WARNING = ("attention : avant 1945, l'indice des prix de la France n'a qu'un ou deux "
+                 "chiffres significatifs ; les résultats qui en dépendent sont approximatifs "
+                 "(les éditions antérieures de la série diffèrent jusqu'à 13 %)")
+MONEY_NAMES = [(1901, "l'ancien franc", "FRF"), (1960, "le franc", "FRF"), (2002, "l'euro", "EUR")]
+
+
+def price_index():
+    with open(SERIES, newline="") as f:
+        return {int(y): Fraction(v) for y, v in (line.strip().split(",") for line in
+                                                 list(f)[1:])}
+
+
+def year_of_field(text):
+    """A year alone, or leading or ending a date ("1985-03-12", "12/03/1985")."""
+    text = text.strip(" ")
+    m = (re.fullmatch(r"(\d{4})", text) or re.fullmatch(r"(\d{4})[-/.]\d.*", text, re.S) or
+         re.fullmatch(r".*\d[-/.](\d{4})", text, re.S))
+    return int(m.group(1)) if m else None
+
+
+def money_of(year):
+    return [(name, code) for first, name, code in MONEY_NAMES if first <= year][-1]
 
 BOM = "\ufeff"
 
@@ -187,7 +221,8 @@ def run(locale, args, text):
     for a in args:
         if skip:
             skip = False
-        elif a in ("--column", "--currency-column", "--delimiter", "--via"):
+        elif a in ("--column", "--currency-column", "--delimiter", "--via", "--year-column",
+                   "--to-year"):
             skip = True
         elif not a.startswith("--"):
             operands.append(a)
@@ -195,11 +230,14 @@ def run(locale, args, text):
     form = FORMS["plain" if "--plain" in flags else locale]
     via = option(args, "--via")
     by_record = option(args, "--currency-column") is not None
-    source = None if by_record else operands.pop(0).upper()
+    by_year = option(args, "--year-column") is not None
+    source = None if by_record or by_year else operands.pop(0).upper()
+    to_year = int(option(args, "--to-year") or 2025)
     if operands and operands[0].upper() in list(RATES) + ["EUR"]:
         target = operands.pop(0).upper()
     else:
-        target = "EUR"
+        target = money_of(to_year)[1] if by_year else "EUR"
+    index = price_index()
     mode = 4 if "--precise" in flags else None if "--legal" in flags else 2
     decimals = decimals_for(mode, target)
 
@@ -207,9 +245,12 @@ def run(locale, args, text):
     out, err = [], []
     amount_col = column_index(option(args, "--column"), records[0])
     code_col = column_index(option(args, "--currency-column"), records[0])
+    year_col = column_index(option(args, "--year-column"), records[0])
+    problems = []
 
     def problem(message):
         err.append("kolvane-convert : " + message + "\n")
+        problems.append(message)
 
     for number, (rec, end, fields, open_quote) in enumerate(records, 1):
         def unconverted(message=None):
@@ -228,7 +269,7 @@ def run(locale, args, text):
         if len(fields) == 1 and fields[0][0] == len(rec):  # a blank line stays as it is
             out.append(rec + end)
             continue
-        needed = max(amount_col, code_col if by_record else 0) + 1
+        needed = max(amount_col, code_col if by_record else 0, year_col if by_year else 0) + 1
         if len(fields) < needed:
             word = "champ" if len(fields) == 1 else "champs"
             unconverted(f"enregistrement {number} : {len(fields)} {word}, le champ {needed} "
@@ -248,19 +289,49 @@ def run(locale, args, text):
                             f": {terminal_quoted(code)}")
                 continue
             from_code = code.upper()
+        if by_year:
+            b, e, q = fields[year_col]
+            year_text = field_value(rec[b:e], q)
+            year = year_of_field(year_text)
+            where = f"enregistrement {number}, champ {year_col + 1} : "
+            if year is None:
+                unconverted(where + f"année illisible : {terminal_quoted(year_text)} (une année "
+                            "comme 1985, ou une date comme 1985-03-12 ou 12/03/1985)")
+                continue
+            if year not in index:
+                unconverted(where + f"l'année {year} n'est pas dans la série des prix de la "
+                            "France, qui va de 1901 à 2025")
+                continue
+            name, money = money_of(year)
+            if from_code and from_code not in ("FRF", "EUR"):
+                unconverted(f"enregistrement {number}, champ {code_col + 1} : aucune série des "
+                            f"prix pour {terminal_quoted(from_code)} : seules les monnaies FRF et EUR "
+                            "en ont une")
+                continue
+            if from_code and from_code != money:
+                unconverted(f"enregistrement {number}, champ {code_col + 1} : en {year}, la "
+                            f"monnaie de la France est {name} ({money}), pas "
+                            f"{terminal_quoted(from_code)}")
+                continue
         value = read_amount(amount, form)
         if value is None:
             unconverted(f"enregistrement {number}, champ {amount_col + 1} : {terminal_quoted(amount)} "
                         "n'est pas une valeur en virgule flottante correcte")
             continue
-        result = write_amount(convert(value, from_code, target, decimals,
-                                      int(via) if via else None),
-                              form, "--group" in flags)
+        if by_year:
+            worth = (Fraction(value) * index[to_year] * units_per_euro(to_year) /
+                     (index[year] * units_per_euro(year)))
+            exact = Decimal(rounded_fraction(worth, decimals))
+            if (year < 1945 or to_year < 1945) and ROUGH_WARNING not in "".join(err):
+                err.append("kolvane-convert : " + ROUGH_WARNING + "\n")
+        else:
+            exact = convert(value, from_code, target, decimals, int(via) if via else None)
+        result = write_amount(exact, form, "--group" in flags)
         if "--append" in flags:
             out.append(rec + delimiter + as_field(result, delimiter, False) + end)
         else:
             out.append(rec[:begin] + as_field(result, delimiter, quoted) + rec[finish:] + end)
-    return "".join(out), "".join(err)
+    return "".join(out), "".join(err), bool(problems)
 
 
 def main():
@@ -270,12 +341,12 @@ def main():
         with open(os.path.join(folder, source), encoding="utf-8", errors="surrogateescape",
                   newline="") as f:
             text = f.read()
-        out, err = run(locale, args, text)
+        out, err, failed = run(locale, args, text)
         for suffix, content in ((".out", out), (".err", err)):
             with open(os.path.join(folder, name + suffix), "w", encoding="utf-8",
                       errors="surrogateescape", newline="") as f:
                 f.write(content)
-        rows.append("\t".join([name, locale, source, "1" if err else "0"] + args))
+        rows.append("\t".join([name, locale, source, "1" if failed else "0"] + args))
     with open(os.path.join(folder, "cases.tsv"), "w", encoding="utf-8", newline="") as f:
         f.write("\n".join(rows) + "\n")
 

@@ -208,7 +208,8 @@ TEST(KolvaneConvert, ListsEveryCurrency) {
   for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1) {
     lines.push_back(run.out.substr(at, end - at));
   }
-  ASSERT_EQ(lines.size(), 22u);  // a header and 21 currencies
+  ASSERT_GT(lines.size(), 23u);  // a header and 21 currencies, then the price series
+  EXPECT_EQ(lines[22], "");
   EXPECT_EQ(lines[0], "Code  Monnaie               Taux pour 1 EUR  Année  Décimales");
   EXPECT_EQ(lines[1], "FRF   Franc français        6,55957          1999   2");
   EXPECT_EQ(lines[3], "BEF   Franc belge           40,3399          1999   0");

@@ -48,8 +48,12 @@ for page in kolvane kolvane-convert; do
 done
 # Every usage form of kolvane-convert is in its synopsis, none left in the description.
 synopsis=$(zcat "$prefix/share/man/man1/kolvane-convert.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH /p')
-[ "$(grep -c '^\.B kolvane-convert' <<<"$synopsis")" = 5 ] ||
+[ "$(grep -c '^\.B kolvane-convert' <<<"$synopsis")" = 7 ] ||
   fail "kolvane-convert(1) lacks usage forms in its synopsis: $synopsis"
+# The price series' data may be reused only with their source cited.
+zcat "$prefix/share/man/man1/kolvane-convert.1.gz" |
+  grep -q 'Insee, série 011813530, mise à jour du 5 février 2026' ||
+  fail "kolvane-convert(1) does not cite the price series"
 
 # With no display at all, as help2man ran them.
 quiet=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)

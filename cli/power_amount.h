@@ -1,0 +1,71 @@
+// Amount texts of given years turned into the money of one year: the engine's purchasing
+// power on the command line's texts.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/amount_converter.h"
+#include "core/number_text.h"
+#include "core/purchasing_power.h"
+
+namespace kolvane {
+
+// The warning that results use the series' rough years, written once on `err`.
+class RoughNotice {
+ public:
+  RoughNotice(const PriceSeries& series, std::FILE* err);
+  void Give();
+
+ private:
+  const PriceSeries& series_;
+  std::FILE* err_;
+  bool given_ = false;
+};
+
+// What an amount's failure is about: the field a table blames.
+enum class PowerBlame { kAmount, kYear, kCurrency };
+
+struct PowerConverted {
+  bool ok = false;
+  std::string text;  // the result, or the French reason there is none
+  PowerBlame blame = PowerBlame::kAmount;
+};
+
+class PowerAmountConverter {
+ public:
+  // Amounts are read under `read`; results are in the money of `to_year`, rounded to
+  // `decimals` and written under `write`. `notice` is given for every rough result.
+  PowerAmountConverter(const PriceSeries& series, int to_year, int decimals, const Separators& read,
+                       const Separators& write, RoughNotice& notice);
+
+  // `amount` of `year`, in `code` (any case) or, when empty, in the money of that year. A
+  // failure of the amount quotes it whole, as AmountConverter's do.
+  PowerConverted Convert(std::string_view amount, int year, std::string_view code) const;
+
+ private:
+  PurchasingPower rule_;
+  int decimals_;
+  Separators read_, write_;
+  RoughNotice& notice_;
+};
+
+// Every amount of one year, in one currency: the line mode's converter.
+class YearAmountConverter {
+ public:
+  YearAmountConverter(const PowerAmountConverter& amounts, int year, std::string_view code)
+      : amounts_(amounts), year_(year), code_(code) {}
+
+  ConvertedAmount Convert(std::string_view text) const {
+    PowerConverted result = amounts_.Convert(text, year_, code_);
+    return {result.ok, std::move(result.text)};
+  }
+
+ private:
+  const PowerAmountConverter& amounts_;
+  int year_;
+  std::string_view code_;
+};
+
+}  // namespace kolvane

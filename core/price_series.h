@@ -1,0 +1,50 @@
+// Price indices that tell what an amount of one year is worth in the money of another year:
+// one series per country, its values as the publisher wrote them, and the moneys the country
+// counted in over the years of the series.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kolvane {
+
+// A money of a country, from `first_year` until the first year of the next one.
+struct SeriesMoney {
+  int first_year;
+  std::string_view code;  // ISO 4217 ("FRF"); the old franc shares the franc's code
+  std::string_view name;  // French, singular, lower case: "ancien franc"
+  // Its fixed worth: 1 euro is this many of it, exactly ("655.957" old francs).
+  std::string_view units_per_euro;
+
+  // Whether `text` is its code, in any case.
+  bool HasCode(std::string_view text) const;
+};
+
+struct PriceSeries {
+  std::string_view country;  // French: "France"
+  std::string_view source;   // the citation its reuse requires, shown wherever it is used
+  int first_year;            // the year of indices[0]; one index a year after it
+  int base_year;             // the year whose index is 100
+  // The indices of earlier years have only one or two significant digits: results that use
+  // them are rough, and older editions of the series differ from this one by up to
+  // `rough_spread_percent` %.
+  int rough_before;
+  int rough_spread_percent;
+  std::span<const std::string_view> indices;  // as published, "." as point: "0.03", "100.0"
+  std::span<const SeriesMoney> moneys;        // by first year; the first from first_year on
+
+  int LastYear() const { return first_year + static_cast<int>(indices.size()) - 1; }
+  bool HasYear(int year) const { return year >= first_year && year <= LastYear(); }
+  // The index of `year`, which HasYear.
+  std::string_view IndexText(int year) const { return indices[year - first_year]; }
+  // The money of `year`, which HasYear.
+  const SeriesMoney& MoneyOf(int year) const;
+};
+
+// Every series, France's first.
+std::span<const PriceSeries> AllPriceSeries();
+
+// The first series that counts in the money `code` (any case); nullptr when none does.
+const PriceSeries* SeriesOfMoney(std::string_view code);
+
+}  // namespace kolvane
