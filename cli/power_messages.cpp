@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cli/terminal_quote.h"
+#include "core/terminal_quote.h"
 
 namespace kolvane {
 namespace {

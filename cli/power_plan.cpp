@@ -1,7 +1,7 @@
 #include "cli/power_plan.h"
 
 #include "cli/power_messages.h"
-#include "cli/terminal_quote.h"
+#include "core/terminal_quote.h"
 #include "core/purchasing_power.h"
 
 namespace kolvane {
