@@ -31,6 +31,7 @@ packages=(
   # the installed program: manual pages, the desktop's validators, the Debian package
   help2man locales desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon python3-pyatspi  # a screen reader's view, in the x11 tests
+  orca speech-dispatcher speech-dispatcher-espeak-ng  # a real screen reader, heard in a test
   # Wayland sessions: Qt's Wayland plugin, a compositor for the tests (weston), a session
   # bus and a fake notification-area watcher (python3-gi)
   qt6-wayland weston dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0

@@ -8,6 +8,7 @@
 #include "core/currency_table.h"
 #include "form/entry_rules.h"
 #include "form/vat.h"
+#include "ui/accessibility/spoken_text.h"
 #include "ui/binding/form_glue.h"
 #include "ui/platform/links.h"
 #include "ui/platform/stay_on_top.h"
@@ -127,26 +128,44 @@ void TForm1::ImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
 void TForm1::ImageClick(int flag) {
   converter_.ImageClick(flag);
   FollowSelection();
+  AnnounceResult();
 }
 
 void TForm1::SpeedButton1Click() {
   converter_.SpeedButton1Click();
   FollowSelection();
+  AnnounceResult();
 }
 
 void TForm1::FollowSelection() {
   // The reminder's caption is the one record of the selected row.
   const std::string info = panel1_.Text();
   auto rows = WindowCurrencies();
-  for (size_t i = 0; i < d_.Flags.size(); ++i)
-    d_.Flags[i]->setChecked(i < rows.size() && rows[i].info == info);
+  selected_ = nullptr;
+  for (size_t i = 0; i < d_.Flags.size(); ++i) {
+    const bool selected = i < rows.size() && rows[i].info == info;
+    d_.Flags[i]->setChecked(selected);
+    if (selected) selected_ = &rows[i];
+  }
+  d_.Panel1->SetReaderText(selected_ ? SpokenRate(*selected_, seps_) : QString());
   const QString euros = QStringLiteral("en euros");
   const QString national = QStringLiteral("en ") + d_.GroupBox2->text();
   d_.Edit1->setAccessibleDescription(state_.Euro ? euros : national);
   d_.Edit2->setAccessibleDescription(state_.Euro ? national : euros);
 }
 
-void TForm1::Edit1Change() { converter_.Edit1Change(); }
+void TForm1::AnnounceResult() {
+  // Only what the user does: not the settings being applied while the window is made.
+  if (!isVisible()) return;
+  const Currency* currency = state_.Euro ? selected_ : nullptr;
+  announcer_.Announce(QStringLiteral("Résultat : ") +
+                      SpokenAmount(d_.Edit2->text(), currency, seps_));
+}
+
+void TForm1::Edit1Change() {
+  converter_.Edit1Change();
+  AnnounceResult();
+}
 
 char32_t TForm1::Edit1KeyPress(char32_t key) {
   return kolvane::Edit1KeyPress(key, state_.Point, seps_);
@@ -154,7 +173,10 @@ char32_t TForm1::Edit1KeyPress(char32_t key) {
 
 void TForm1::Edit1KeyDown(int& key) { kolvane::Edit1KeyDown(key, edit1_); }
 
-void TForm1::CheckBox1Click() { converter_.CheckBox1Click(); }
+void TForm1::CheckBox1Click() {
+  converter_.CheckBox1Click();
+  AnnounceResult();
+}
 
 void TForm1::CheckBox2Click() {
   state_.PremierPlan = check_box2_.Checked();
@@ -190,6 +212,8 @@ void TForm1::BitBtn1Click() {
 void TForm1::BitBtn2Click() {
   // With no notification area the window stays: hidden, the program would be out of reach.
   if (!tray_.Available()) throw ETrayIconError(kCannotCreateIcon);
+  // Said while the window is still shown: a hidden window's words go unheard.
+  announcer_.AnnounceNow(QString::fromUtf8(kInTrayNotice));
   hide();
   try {
     tray_.SetVisible(true);

@@ -24,6 +24,7 @@
 #include "ui/binding/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/binding/form_registration.h"
+#include "ui/accessibility/reader_announcer.h"
 #include "ui/shape/shape_animation.h"
 #include "ui/forms/tform1_design.h"
 #include "ui/platform/tray_icon.h"
@@ -119,6 +120,7 @@ class TForm1 : public QWidget {
   WindowShaper& shaper() { return shaper_; }
   const ShapeAnimation& animation() const { return animation_; }
   TrayIcon& tray() { return tray_; }
+  const ReaderAnnouncer& announcer() const { return announcer_; }
   // How many times FormActivate has run: once a run.
   int activations() const { return activation_.Runs(); }
 
@@ -136,6 +138,9 @@ class TForm1 : public QWidget {
   // After the selection or the direction changes: the selected flag is marked (for a
   // screen reader) and both fields are described by their currency.
   void FollowSelection();
+  // After a change the user made: the reader says the result and its currency, without
+  // the focus moving (the last one alone while they type).
+  void AnnounceResult();
 
   FormRegistration<TForm1> registration_;  // first, so Form1 is set before anything else runs
   // Armed once: FormActivate runs when the window first takes the focus. Before the
@@ -159,6 +164,8 @@ class TForm1 : public QWidget {
   ShapeAnimation animation_{shaper_};
   WindowDrag drag_{*this};
   TrayIcon tray_{*this};
+  ReaderAnnouncer announcer_{*this};
+  const Currency* selected_ = nullptr;  // the selected row, null before the settings are read
   bool shown_ = false;
   TForm2* dialog_ = nullptr;
 };

@@ -90,6 +90,7 @@ constexpr int kFlagsAsSeen[12] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 7, 8, 9};
 // What a screen reader calls each control that the design does not name by a caption.
 const ReaderText kReaderTexts[] = {
     {"Edit1", "Montant"},
+    {"Label1", "euro"},  // "€uro" would be read "euro uro"
     {"Edit2", "Résultat"},
     {"RxCalcEdit", "Calculatrice"},
     {"SpeedButton2", "Copier la calculatrice dans le montant"},

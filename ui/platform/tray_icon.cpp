@@ -28,6 +28,9 @@ class SystemTrayHost : public QObject, public TrayHost {
   bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
   bool Show() override {
     if (!Available()) return false;
+    // Named when first shown, not while the window is made: a tooltip set then makes Qt
+    // load its fonts while the font warm-up is still under way, which can crash.
+    if (icon_.toolTip().isEmpty()) icon_.setToolTip(QString::fromUtf8(kTrayIconName));
     icon_.show();
     return icon_.isVisible();
   }

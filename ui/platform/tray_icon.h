@@ -26,6 +26,14 @@ class ETrayIconError : public std::runtime_error {
 
 inline constexpr char kCannotCreateIcon[] = "Cannot Create System Shell Notification Icon";
 
+// The icon's name (its tooltip), which tells a screen reader's user how to bring the window
+// back, and what the reader says as the window hides (both UTF-8).
+inline constexpr char kTrayIconName[] =
+    "Kolvane : un clic rétablit la fenêtre ; menu : Restaurer, Quitter";
+inline constexpr char kInTrayNotice[] =
+    "Kolvane est dans la zone de notification : un clic sur son icône rétablit la fenêtre, "
+    "son menu offre Restaurer et Quitter";
+
 // What the icon needs from the desktop; tests put a fake in its place.
 class TrayHost {
  public:
@@ -44,7 +52,7 @@ class TrayHost {
   std::function<void()> on_right_release;
 };
 
-// The real icon: QSystemTrayIcon with the application's icon and no tooltip.
+// The real icon: QSystemTrayIcon with the application's icon, named by its tooltip.
 std::unique_ptr<TrayHost> MakeSystemTrayHost();
 
 // What TrayIcon1 is built on; tests replace it. Returns the previous maker.

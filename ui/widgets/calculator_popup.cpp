@@ -74,6 +74,10 @@ CalculatorPopup::CalculatorPopup(const Separators& seps, QWidget* parent)
 
   display_ = NamedControl<QLabel>(*this, "Display");
   display_->setTextFormat(Qt::PlainText);
+  // The display holds the focus while the calculator is open: a reader then says the
+  // calculator and its value as it opens. The keys it does not take reach the calculator.
+  display_->setFocusPolicy(Qt::StrongFocus);
+  display_->setAccessibleDescription(QStringLiteral("Affichage de la calculatrice"));
   display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   display_->setFixedHeight(22);
@@ -117,6 +121,7 @@ void CalculatorPopup::Open(Extended value, QPoint top_left) {
   }
   move(at);
   show();
+  display_->setFocus(Qt::PopupFocusReason);
 }
 
 void CalculatorPopup::Accept() {
@@ -165,6 +170,11 @@ void CalculatorPopup::Press(CalcKey key) {
   Refresh();
 }
 
-void CalculatorPopup::Refresh() { display_->setText(QString::fromStdString(calc_.Display())); }
+void CalculatorPopup::Refresh() {
+  const QString shown = QString::fromStdString(calc_.Display());
+  if (shown == display_->text()) return;
+  display_->setText(shown);
+  if (isVisible()) announcer_.AnnounceNow(shown);
+}
 
 }  // namespace kolvane

@@ -3,6 +3,8 @@
 //
 // Keyboard: digits, "." "," and the decimal separator, + - * x / : = %, c for Clear,
 // Delete for Clear, F9 for the sign, Backspace, Enter to accept, Escape to cancel.
+// A screen reader finds the display focused as the calculator opens, and hears each new
+// value of the display.
 #pragma once
 
 #include <QFrame>
@@ -10,6 +12,7 @@
 #include <functional>
 
 #include "core/calculator.h"
+#include "ui/accessibility/reader_announcer.h"
 
 namespace kolvane {
 
@@ -44,6 +47,9 @@ class CalculatorPopup : public QFrame {
   const Separators& seps_;
   Calculator calc_;
   QLabel* display_;
+  // The display's changes, said wherever the reader's focus is: a reader may follow the
+  // main window rather than the popup, which takes the keys without the window's focus.
+  ReaderAnnouncer announcer_{*this};
 };
 
 }  // namespace kolvane

@@ -11,11 +11,12 @@
 namespace kolvane {
 namespace {
 
-// A button to the reader whatever its checkable state: Qt's own interface would call a
-// checkable button a check box.
+// A radio button to the reader, one of the grid's flags, checked when selected: a reader
+// says a radio button's state as it reaches or presses it, which it does not for a push
+// button; Qt's own interface would call a checkable button a check box.
 class FlagAccessible : public QAccessibleWidget {
  public:
-  explicit FlagAccessible(FlagButton* flag) : QAccessibleWidget(flag, QAccessible::Button) {}
+  explicit FlagAccessible(FlagButton* flag) : QAccessibleWidget(flag, QAccessible::RadioButton) {}
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();

@@ -5,7 +5,7 @@
 // focus from Tab alone, never from a click, so the mouse sees no change; with the focus it
 // shows a frame, and the arrow keys move the focus to the flag beside it in its grid
 // (ArrangeFlagGrid). The program marks the selected flag with setChecked; a press never
-// changes the mark by itself. A reader sees a button, checkable, checked when marked.
+// changes the mark by itself. A reader sees a radio button, checked when marked.
 #pragma once
 
 #include <QAbstractButton>

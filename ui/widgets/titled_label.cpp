@@ -27,9 +27,17 @@ TitledLabel::TitledLabel(QWidget* parent) : QLabel(parent) {
   InstallReaderInterface<TitledLabel, TitledLabelAccessible>();
 }
 
+void TitledLabel::SetReaderText(const QString& text) {
+  if (text == reader_text_) return;
+  reader_text_ = text;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
 QString TitledLabel::ReaderName() const {
-  if (title_.isEmpty()) return text();
-  return title_ + QStringLiteral(" : ") + text();
+  const QString shown = reader_text_.isEmpty() ? text() : reader_text_;
+  if (title_.isEmpty()) return shown;
+  return title_ + QStringLiteral(" : ") + shown;
 }
 
 }  // namespace kolvane

@@ -16,11 +16,15 @@ class TitledLabel : public QLabel {
   // With no title the reader's name is the text alone, as for any label.
   void SetReaderTitle(const QString& title) { title_ = title; }
   const QString& ReaderTitle() const { return title_; }
+  // What the reader says in place of the text where the screen's would mislead the ear
+  // ("1 € = 6,55957 francs" for "1€=6.55957 FrF"); empty for the text itself.
+  void SetReaderText(const QString& text);
   // The name a reader gives the label now.
   QString ReaderName() const;
 
  private:
   QString title_;
+  QString reader_text_;
 };
 
 }  // namespace kolvane

@@ -100,7 +100,8 @@ TEST_F(TForm1ReaderTest, EveryControlAUserActsOnHasAName) {
     EXPECT_EQ(Reader(&Control(n.control))->text(QAccessible::Name).toStdString(), n.name)
         << n.control;
   EXPECT_EQ(Reader(&Control("RxClock1"))->text(QAccessible::Name).left(10), "Horloge : ");
-  EXPECT_EQ(Reader(&Control("Panel1"))->text(QAccessible::Name), "Taux : 1€=6.55957 FrF");
+  EXPECT_EQ(Reader(&Control("Panel1"))->text(QAccessible::Name), "Taux : 1 € = 6,55957 francs");
+  EXPECT_EQ(Reader(&Control("Label1"))->text(QAccessible::Name), "euro");
   EXPECT_EQ(Reader(&Control("Label5"))->role(), QAccessible::Link);
   EXPECT_EQ(Reader(dialog.design().Edit1)->text(QAccessible::Name),
             "Valeur TVA dans votre ancienne monnaie");
@@ -192,6 +193,39 @@ TEST_F(TForm1ReaderTest, TheFlagsSpeedButtonsAndLinksFollowTheDesignedTabOrder) 
   for (const char* name : {"Image2", "SpeedButton1"}) {
     Click(name);
     EXPECT_EQ(QApplication::focusWidget(), &Control("Edit1")) << name;
+  }
+}
+
+TEST_F(TForm1ReaderTest, TheResultIsSaidWithItsCurrencyOnceTheUserStops) {
+  EXPECT_TRUE(form_->announcer().Pending().isEmpty()) << "nothing is said while it is made";
+  ShowActive();
+  Type("Edit1", "1000");
+  EXPECT_EQ(form_->announcer().Pending(), "Résultat : 6 559,57 francs");
+  EXPECT_TRUE(Control("Edit1").hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form_->announcer().Pending().isEmpty(); }));
+  EXPECT_EQ(form_->announcer().Notice().accessibleName(), "Résultat : 6 559,57 francs");
+
+  struct Step {
+    std::function<void()> act;
+    const char* said;
+  } steps[] = {
+      {[&] { Click("Label2"); }, "Résultat : 6 559,5700 francs"},  // the rounding box
+      {[&] { Click("Image6"); }, "Résultat : 0 deutsche mark"},
+      {[&] {
+         Type("Edit1", "2");
+         Click("SpeedButton1");
+       },
+       "Résultat : 0 euro"},
+      {[&] {
+         Type("Edit1", "2");
+         state_.TVA = "10";
+         Click("SpeedButton5");
+       },
+       "Résultat : 1,1248 euro"},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(form_->announcer().Pending(), QString::fromUtf8(step.said));
   }
 }
 

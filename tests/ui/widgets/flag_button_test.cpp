@@ -79,12 +79,12 @@ TEST_F(FlagButtonTest, TheArrowsMoveTheFocusInTheGridAndStopAtItsEdges) {
   }
 }
 
-TEST_F(FlagButtonTest, AReaderSeesACheckableButtonCheckedWhenMarked) {
+TEST_F(FlagButtonTest, AReaderSeesARadioButtonCheckedWhenMarked) {
   FlagButton& flag = *flags_[0];
   flag.setAccessibleName(QStringLiteral("France, franc"));
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&flag);
   ASSERT_NE(reader, nullptr);
-  EXPECT_EQ(reader->role(), QAccessible::Button);
+  EXPECT_EQ(reader->role(), QAccessible::RadioButton);
   EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("France, franc"));
   EXPECT_TRUE(reader->state().checkable);
   EXPECT_TRUE(reader->state().focusable);

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real program under Orca, driven by the keyboard alone (xdotool), as a blind user
+# meets it: what Orca says is read back from its debug log. In French, with "," as the
+# decimal separator and the franc selected, euros typed:
+#   typing 100 in the amount speaks the result 655,96 without leaving the field;
+#   reaching the selected flag says it is selected; Space on another says its state;
+#   F4 speaks the calculator, and its display as it changes;
+#   the hide button says where the window went.
+#   x11_orca_test.sh <kolvane> <assets folder>
+if [ -z "${KOLVANE_ORCA_SESSION:-}" ]; then
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  code=0
+  KOLVANE_ORCA_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" || code=$?
+  rm -rf "$runtime"
+  exit "$code"
+fi
+
+here=$(dirname "$0")
+source "$here/xvfb_session.sh"
+source "$here/orca_session.sh"
+xvfb_session "$1" "$2"
+probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
+start_helper /usr/libexec/at-spi-bus-launcher
+# A window manager gives the window the activation Orca follows; a notification area
+# takes the icon.
+start_helper jwm
+start_helper trayer --expand false --widthtype request
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Orca speaks French (its messages); the program's numbers are French (its locale, which
+# Qt reads from the environment). speech-dispatcher refuses a locale the C library lacks.
+export LANGUAGE=fr
+printf '[Paramètres]\nOuverture=1\nFermeture=1\n' | iconv -f UTF-8 -t WINDOWS-1252 >"$bin/kolvane.ini"
+start_orca
+LC_ALL=fr_FR.UTF-8 start_program
+on_bus() { probe name-of-focus >/dev/null 2>&1; }
+wait_until on_bus || fail "the program's tree never reached the accessibility bus"
+xdotool windowfocus --sync "$window"
+wait_long probe focused "Montant" || fail "the amount never had the focus"
+
+# 1. The result, spoken while the focus stays in the amount.
+mark_speech
+xdotool key --delay 80 End BackSpace 1 0 0
+wait_spoken "655,96 francs" "the result of 100 euros"
+probe focused "Montant" || fail "the focus left the amount"
+[ "$(spoken_since_mark | grep -c '655,96')" = 1 ] || fail "the result was said more than once"
+
+# 2. The flags: Tab to the selected one, then Space on its neighbour.
+mark_speech
+for _ in $(seq 30); do
+  probe focused "France, franc" && break
+  xdotool key Tab
+  wait_long probe name-of-focus >/dev/null
+done
+probe focused "France, franc" || fail "Tab never reached the French flag"
+wait_spoken "France, franc.*(sélectionné|selected|checked)" "the selected flag's state"
+mark_speech
+xdotool key Right
+wait_long probe focused "Espagne, peseta" || fail "Right did not reach the Spanish flag"
+wait_spoken "Espagne, peseta.*(non sélectionné|not selected|unchecked)" "an unselected flag"
+mark_speech
+xdotool key space
+wait_long probe checked "Espagne, peseta" || fail "Space did not select the peseta"
+wait_spoken "(sélectionné|selected|checked)" "the pressed flag's new state"
+
+# 3. The calculator: F4 in its edit opens it and is said; its display is read as it
+# changes; Escape closes it and the focus is back in the edit.
+for _ in $(seq 40); do
+  probe focused "Calculatrice" && break
+  xdotool key Tab
+  wait_long probe name-of-focus >/dev/null
+done
+probe focused "Calculatrice" || fail "Tab never reached the calculator edit"
+mark_speech
+xdotool key F4
+wait_spoken "calculatrice" "the calculator's opening"
+mark_speech
+xdotool key --delay 120 2 plus 3 equal
+wait_spoken "notification 5([^0-9,]|$)" "the calculator's result"
+mark_speech
+xdotool key Escape
+wait_spoken "calculatrice.*(ferm|closed)|Calculatrice" "the calculator's closing"
+
+# 4. The hide button: the reader says where the window went.
+for _ in $(seq 40); do
+  probe focused "Réduire dans la zone de notification" && break
+  xdotool key Tab
+  wait_long probe name-of-focus >/dev/null
+done
+mark_speech
+xdotool key space
+wait_spoken "zone de notification.*(clic|menu|Restaurer)" "where the window went"
+
+kill "$app_pid"
+app_pid=
+echo ok
