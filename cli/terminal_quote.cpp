@@ -1,6 +1,6 @@
 #include "cli/terminal_quote.h"
 
-#include "core/utf8_sequence.h"
+#include "core/utf8.h"
 
 namespace kolvane {
 namespace {

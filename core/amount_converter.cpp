@@ -1,7 +1,7 @@
 #include "core/amount_converter.h"
 
 #include "core/amount_text.h"
-#include "core/exact_rounding.h"
+#include "core/decimal.h"
 
 namespace kolvane {
 

@@ -62,14 +62,7 @@ const Currency* FindCurrency(std::string_view code) {
 }
 
 DecimalNumber RateDecimal(const Currency& currency) {
-  DecimalNumber d;
-  d.digits = std::to_string(currency.rate_coefficient);
-  d.exponent = -currency.rate_scale;
-  while (!d.digits.empty() && d.digits.back() == '0') {
-    d.digits.pop_back();
-    ++d.exponent;
-  }
-  return d;
+  return DecimalOfScaled(currency.rate_coefficient, currency.rate_scale);
 }
 
 }  // namespace kolvane

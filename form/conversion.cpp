@@ -4,7 +4,7 @@
 
 #include "core/amount_converter.h"
 #include "core/decimal_text.h"
-#include "core/exact_rounding.h"
+#include "core/decimal.h"
 
 namespace kolvane {
 namespace {

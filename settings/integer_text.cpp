@@ -4,12 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "core/decimal.h"
+
 namespace kolvane {
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 std::string IntToText(std::int32_t value) { return std::to_string(value); }
 
