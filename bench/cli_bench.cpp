@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "core/amount_converter.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 namespace {
@@ -78,11 +78,11 @@ BENCHMARK_CAPTURE(BM_ProgramStream, fr_FR_grouped, true)
     ->Iterations(3);
 
 void BM_ConvertLine(benchmark::State& state) {
-  const AmountConverter converter(FindCurrency("DEM"), FindCurrency("FRF"), Rounding::kTwo,
+  const TextConversion conversion(*FindCurrency("DEM"), *FindCurrency("FRF"), Rounding::kTwo,
                                   std::nullopt, Separators{U',', U'\u202F'});
   bool odd = false;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(converter.Convert(odd ? "1\u202F234\u202F567,89" : "42,5"));
+    benchmark::DoNotOptimize(conversion.Apply(odd ? "1\u202F234\u202F567,89" : "42,5"));
     odd = !odd;
   }
   state.SetItemsProcessed(state.iterations());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/terminal_quote.h"
-#include "core/amount_converter.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 namespace {
@@ -61,7 +61,7 @@ std::optional<char> DelimiterOf(std::string_view text) {
   return text[0];
 }
 
-bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text).has_value(); }
+bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text) != nullptr; }
 
 // The checks and operands of the table mode: FROM [TO] [FILE], without FROM when each
 // record names its currency.

@@ -35,7 +35,7 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 }
 
 // The table mode on its file, or on `in` for "-".
-int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
+int RunTable(const CliOptions& options, const Currency* from, const Currency& to,
              const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err) {
   const std::string& path = options.table.file;
   std::FILE* file = in;
@@ -60,13 +60,13 @@ int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, Curr
 
 }  // namespace
 
-std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
+std::string RefusalText(const TextResult& result, std::string_view text) {
   const std::string whole = "'" + std::string(text) + "'";
   if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
   return QuotedForTerminal(text) + result.text.substr(whole.size());
 }
 
-bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
+bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out,
                    std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
   // written in large blocks.
@@ -80,7 +80,7 @@ bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* o
     std::string_view line(buffer, length);
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    ConvertedAmount result = converter.Convert(line);
+    TextResult result = conversion.Apply(line);
     if (result.ok) {
       result.text += '\n';
       Write(out, result.text);
@@ -126,14 +126,13 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
   }
 
   const bool by_record = options.command == CliCommand::kTable && options.table.currency_column;
-  const std::optional<CurrencyOrEuro> from =
-      by_record ? CurrencyOrEuro{nullptr} : FindCurrencyOrEuro(options.from);
-  if (!from) {
+  const Currency* from = by_record ? nullptr : FindCurrencyOrEuro(options.from);
+  if (!from && !by_record) {
     Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.from) +
                               " (voir --list)"));
     return kExitUsage;
   }
-  std::optional<CurrencyOrEuro> to = CurrencyOrEuro{nullptr};
+  const Currency* to = &Euro();
   if (!options.to.empty()) {
     to = FindCurrencyOrEuro(options.to);
     if (!to) {
@@ -141,20 +140,20 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
                                 " (voir --list)"));
       return kExitUsage;
     }
-  } else if (*from == nullptr && !by_record) {
+  } else if (!by_record && from->IsEuro()) {
     Write(err, UsageErrorText("indiquez la monnaie d'arrivée après EUR"));
     return kExitUsage;
   }
   if (options.command == CliCommand::kTable) {
-    return RunTable(options, by_record ? std::nullopt : from, *to, seps, in, out, err);
+    return RunTable(options, from, *to, seps, in, out, err);
   }
 
-  const AmountConverter converter(*from, *to, options.rounding, options.via, seps);
+  const TextConversion conversion(*from, *to, options.rounding, options.via, seps);
   bool all_converted = true;
   if (options.amount == "-") {
-    all_converted = ConvertStream(converter, in, out, err);
+    all_converted = ConvertStream(conversion, in, out, err);
   } else {
-    ConvertedAmount result = converter.Convert(options.amount);
+    TextResult result = conversion.Apply(options.amount);
     all_converted = result.ok;
     if (result.ok) {
       Write(out, result.text + "\n");

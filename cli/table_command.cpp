@@ -8,7 +8,7 @@
 
 #include "cli/convert_command.h"
 #include "cli/csv_reader.h"
-#include "cli/field_amount.h"
+#include "cli/field_conversions.h"
 #include "cli/messages.h"
 #include "cli/output_block.h"
 #include "cli/table_messages.h"
@@ -35,13 +35,13 @@ std::size_t FieldIndex(const CliColumn& column, const CsvRecord* header, std::st
   return kNoField;
 }
 
-class TableConverter {
+class TableRewriter {
  public:
-  TableConverter(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
-                 const Separators& read, std::FILE* err)
+  TableRewriter(const CliOptions& options, const Currency* from, const Currency& to,
+                const Separators& read, std::FILE* err)
       : table_(options.table),
         from_(from),
-        to_code_(to ? to->code : "EUR"),
+        to_code_(to.code),
         amounts_(to, options.rounding, options.via, read,
                  Separators{read.decimal, options.table.group ? read.thousands : U'\0'}),
         err_(err) {}
@@ -84,7 +84,7 @@ class TableConverter {
     const std::string_view amount = CsvFieldValue(record.Raw(field), field.quoted, scratch_);
     if (TrimBlanks(amount).empty()) return Unconverted(record, {}, out);
 
-    std::optional<CurrencyOrEuro> from = from_;
+    const Currency* from = from_;
     if (!from) {
       const CsvField& code = record.fields[code_field_];
       const std::string_view text =
@@ -95,7 +95,7 @@ class TableConverter {
             record, FieldProblem(record.number, code_field_ + 1, UnknownCodeReason(text)), out);
       }
     }
-    ConvertedAmount result = amounts_.Convert(amount, *from);
+    TextResult result = amounts_.Apply(amount, *from);
     if (!result.ok) {
       return Unconverted(
           record, FieldProblem(record.number, amount_field_ + 1, RefusalText(result, amount)), out);
@@ -135,9 +135,9 @@ class TableConverter {
   }
 
   const TableOptions& table_;
-  std::optional<CurrencyOrEuro> from_;
+  const Currency* from_;  // nullptr: each record names its own
   std::string_view to_code_;
-  FieldAmountConverter amounts_;
+  FieldConversions amounts_;
   std::FILE* err_;
   std::size_t amount_field_ = kNoField;
   std::size_t code_field_ = kNoField;
@@ -147,29 +147,29 @@ class TableConverter {
 
 }  // namespace
 
-int ConvertTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
+int ConvertTable(const CliOptions& options, const Currency* from, const Currency& to,
                  const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err) {
   const TableOptions& table = options.table;
-  TableConverter converter(options, from, to, read, err);
+  TableRewriter rewriter(options, from, to, read, err);
   CsvReader reader(in, table.delimiter);
   OutputBlock output(out, isatty(fileno(out)));
   CsvRecord record;
   long long records = 0;
-  if (!table.header && !converter.FindColumns(nullptr)) return kExitUsage;
+  if (!table.header && !rewriter.FindColumns(nullptr)) return kExitUsage;
   while (reader.Next(record)) {
     records = record.number;
     if (table.header && record.number == 1) {
-      if (!converter.FindColumns(&record)) return kExitUsage;
-      converter.Header(record, output.text());
+      if (!rewriter.FindColumns(&record)) return kExitUsage;
+      rewriter.Header(record, output.text());
     } else {
-      converter.Record(record, output.text());
+      rewriter.Record(record, output.text());
     }
     output.EndRecord();
     if (std::ferror(out)) break;  // nothing more can be delivered; the caller reports it
   }
   output.Flush();
-  if (reader.Failed()) converter.ReadFailed(records);
-  return converter.AllConverted() ? kExitConverted : kExitBadLine;
+  if (reader.Failed()) rewriter.ReadFailed(records);
+  return rewriter.AllConverted() ? kExitConverted : kExitBadLine;
 }
 
 }  // namespace kolvane

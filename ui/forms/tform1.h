@@ -2,7 +2,7 @@
 //
 // The pipeline, class by class:
 //   key -> NumberEdit (Edit1KeyPress, Edit1KeyDown) -> Edit1's text -> textChanged ->
-//   TForm1::Edit1Change -> CurrencyConverter (ScanNumber, ConvertExact at the rate, FormatDecimal)
+//   TForm1::Edit1Change -> CurrencyConverter (ScanNumber, AmountAtRate, FormatDecimal)
 //   -> LineEditField -> Edit2's text.
 //   The settings: the settings file -> ReadSettings -> SettingsState and four controls
 //   (LoadSettings), and back on close (SaveSettings -> WriteSettings).
