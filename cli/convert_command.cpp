@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,28 +71,41 @@ bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* o
                    std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
   // written in large blocks.
+  constexpr std::size_t kBlock = 1 << 16;
   const bool interactive = isatty(fileno(out));
   bool all_converted = true;
   char* buffer = nullptr;
   std::size_t capacity = 0;
   long long number = 0;
+  std::string block;
+  block.reserve(kBlock + 256);
+  // One thread reads and writes: stdio need not lock the streams on every call.
+  __fsetlocking(in, FSETLOCKING_BYCALLER);
+  __fsetlocking(out, FSETLOCKING_BYCALLER);
+  const auto flush = [&] {
+    Write(out, block);
+    block.clear();
+  };
   for (ssize_t length; (length = getline(&buffer, &capacity, in)) >= 0;) {
     ++number;
     std::string_view line(buffer, length);
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    TextResult result = conversion.Apply(line);
-    if (result.ok) {
-      result.text += '\n';
-      Write(out, result.text);
-    } else {
+    if (!conversion.AppendTo(line, block)) {
       all_converted = false;
-      std::fputc('\n', out);
-      Complain(err, "ligne " + std::to_string(number) + " : " + RefusalText(result, line));
+      block += '\n';
+      Complain(err, "ligne " + std::to_string(number) + " : " +
+                        RefusalText(conversion.Apply(line), line));
+    } else {
+      block += '\n';
     }
-    if (interactive) std::fflush(out);
+    if (interactive || block.size() >= kBlock) {
+      flush();
+      if (interactive) std::fflush(out);
+    }
     if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
   }
+  flush();
   std::free(buffer);
   if (std::ferror(in)) {
     Complain(err,

@@ -4,7 +4,7 @@ namespace kolvane {
 
 FieldConversions::FieldConversions(const Currency& to, Rounding rounding, std::optional<int> via,
                                    const Separators& read, const Separators& write)
-    : to_(to), rounding_(rounding), via_(via), read_(read), grouped_(write.thousands != U'\0') {}
+    : to_(to), rounding_(rounding), via_(via), read_(read), write_(write) {}
 
 FieldConversions::~FieldConversions() = default;
 
@@ -13,21 +13,13 @@ const TextConversion& FieldConversions::From(const Currency& from) {
   const std::size_t slot = from.IsEuro() ? 0 : static_cast<std::size_t>(&from - all.data()) + 1;
   std::unique_ptr<TextConversion>& conversion = conversions_.at(slot);
   if (!conversion) {
-    conversion = std::make_unique<TextConversion>(from, to_, rounding_, via_, read_);
+    conversion = std::make_unique<TextConversion>(from, to_, rounding_, via_, read_, write_);
   }
   return *conversion;
 }
 
 TextResult FieldConversions::Apply(std::string_view amount, const Currency& from) {
-  TextResult result = From(from).Apply(amount);
-  if (result.ok && !grouped_ && read_.thousands != U'\0') {
-    // The engine writes results grouped as it reads them; a table's results stay ungrouped.
-    const std::string group = Utf8(read_.thousands);
-    for (std::size_t at; (at = result.text.find(group)) != std::string::npos;) {
-      result.text.erase(at, group.size());
-    }
-  }
-  return result;
+  return From(from).Apply(amount);
 }
 
 }  // namespace kolvane

@@ -22,15 +22,14 @@ class FieldConversions {
   // `amount`, in `from`, converted: the result text, or the French reason there is none
   // (quoting the amount).
   TextResult Apply(std::string_view amount, const Currency& from);
-
- private:
+  // The conversion from `from`, made the first time it is asked for.
   const TextConversion& From(const Currency& from);
 
+ private:
   const Currency& to_;
   Rounding rounding_;
   std::optional<int> via_;
-  Separators read_;
-  bool grouped_;
+  Separators read_, write_;
   // One conversion for each source met: the euro first, then the table in its order.
   std::array<std::unique_ptr<TextConversion>, 32> conversions_;
 };

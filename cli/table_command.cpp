@@ -95,18 +95,21 @@ class TableRewriter {
             record, FieldProblem(record.number, code_field_ + 1, UnknownCodeReason(text)), out);
       }
     }
-    TextResult result = amounts_.Apply(amount, *from);
-    if (!result.ok) {
-      return Unconverted(
-          record, FieldProblem(record.number, amount_field_ + 1, RefusalText(result, amount)), out);
+    const TextConversion& conversion = amounts_.From(*from);
+    result_.clear();
+    if (!conversion.AppendTo(amount, result_)) {
+      return Unconverted(record,
+                         FieldProblem(record.number, amount_field_ + 1,
+                                      RefusalText(conversion.Apply(amount), amount)),
+                         out);
     }
     if (table_.append) {
       out += record.text;
       out += table_.delimiter;
-      AppendCsvField(out, result.text, table_.delimiter, false);
+      AppendCsvField(out, result_, table_.delimiter, false);
     } else {
       out += record.text.substr(0, field.begin);
-      AppendCsvField(out, result.text, table_.delimiter, field.quoted);
+      AppendCsvField(out, result_, table_.delimiter, field.quoted);
       out += record.text.substr(field.end);
     }
     out += record.line_end;
@@ -141,7 +144,7 @@ class TableRewriter {
   std::FILE* err_;
   std::size_t amount_field_ = kNoField;
   std::size_t code_field_ = kNoField;
-  std::string scratch_, code_scratch_;
+  std::string scratch_, code_scratch_, result_;
   bool all_converted_ = true;
 };
 

@@ -31,17 +31,36 @@ std::optional<DecimalNumber> ConversionPath::Apply(const DecimalNumber& amount) 
 }
 
 TextConversion::TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                               std::optional<int> via, const Separators& seps)
-    : path_(ConversionPath::Between(from, to, rounding, via)), seps_(seps) {}
+                               std::optional<int> via, const Separators& read)
+    : TextConversion(from, to, rounding, via, read, read) {}
+
+TextConversion::TextConversion(const Currency& from, const Currency& to, Rounding rounding,
+                               std::optional<int> via, const Separators& read,
+                               const Separators& write)
+    : path_(ConversionPath::Between(from, to, rounding, via)),
+      read_(read),
+      write_(write),
+      // Through the euro, the fixed-width path has nothing to do: -1 decimals turn it off.
+      fixed_(path_.from_rate, path_.to_rate, path_.via ? -1 : path_.decimals, read, write) {}
 
 TextResult TextConversion::Apply(std::string_view text) const {
-  const std::optional<DecimalNumber> amount = ReadAmount(text, seps_);
+  TextResult result{true, {}};
+  if (fixed_.Append(text, result.text)) return result;
+  const std::optional<DecimalNumber> amount = ReadAmount(text, read_);
   if (!amount) return {false, ConvertErrorMessage(text)};
-  const std::optional<DecimalNumber> result = path_.Apply(*amount);
-  if (!result) {
+  const std::optional<DecimalNumber> converted = path_.Apply(*amount);
+  if (!converted) {
     return {false, "'" + std::string(text) + "' est hors des limites du calcul exact"};
   }
-  return {true, FormatAmount(*result, path_.decimals, seps_)};
+  result.text = FormatAmount(*converted, path_.decimals, write_);
+  return result;
+}
+
+bool TextConversion::AppendTo(std::string_view text, std::string& out) const {
+  if (fixed_.Append(text, out)) return true;
+  TextResult result = Apply(text);
+  if (result.ok) out += result.text;
+  return result.ok;
 }
 
 }  // namespace kolvane

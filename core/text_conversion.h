@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/currency_table.h"
+#include "core/fixed_width_conversion.h"
 #include "core/number_text.h"
 
 namespace kolvane {
@@ -45,20 +46,28 @@ struct TextResult {
   std::string text;
 };
 
-// The conversion of amount texts between two currencies: read with grouping (ReadAmount),
-// converted exactly, written with exactly the result's decimals (FormatAmount), all under
-// `seps`.
+// The conversion of amount texts between two currencies: read with grouping (ReadAmount)
+// under `read`, converted exactly, written with exactly the result's decimals (FormatAmount)
+// under `write` (by default `read`). Short plain amounts take a fixed-width path that gives
+// the same results.
 class TextConversion {
  public:
   TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                 std::optional<int> via, const Separators& seps);
+                 std::optional<int> via, const Separators& read);
+  TextConversion(const Currency& from, const Currency& to, Rounding rounding,
+                 std::optional<int> via, const Separators& read, const Separators& write);
 
   // Fails on a text that is not a number: the result is never approximated.
   TextResult Apply(std::string_view text) const;
 
+  // Appends the result of `text` to `out` and returns true; appends nothing and returns
+  // false where Apply fails.
+  bool AppendTo(std::string_view text, std::string& out) const;
+
  private:
   ConversionPath path_;
-  Separators seps_;
+  Separators read_, write_;
+  FixedWidthConversion fixed_;
 };
 
 }  // namespace kolvane
