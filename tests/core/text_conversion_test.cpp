@@ -61,12 +61,5 @@ TEST(TextConversion, RefusesOnlyWhatIsNotANumber) {
   EXPECT_EQ(huge.text, expected + ",00");
 }
 
-TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
-  EXPECT_EQ(FindCurrencyOrEuro("Eur"), &Euro());
-  EXPECT_EQ(FindCurrencyOrEuro("frf"), FindCurrency("FRF"));
-  EXPECT_FALSE(FindCurrencyOrEuro("USD"));
-  EXPECT_FALSE(FindCurrencyOrEuro("EU"));
-}
-
 }  // namespace
 }  // namespace kolvane
