@@ -44,8 +44,9 @@ std::string AmountFile(bool french) {
   return path;
 }
 
-// Runs the program on `input`, its results thrown away; false when it fails.
-bool RunProgram(const std::string& input, const char* locale, const char* const* args) {
+// Runs the program on `input`, its results thrown away: its CPU seconds (user and system),
+// or -1 when it fails.
+double RunProgram(const std::string& input, const char* locale, const char* const* args) {
   const pid_t pid = fork();
   if (pid == 0) {
     const int in = open(input.c_str(), O_RDONLY);
@@ -58,8 +59,11 @@ bool RunProgram(const std::string& input, const char* locale, const char* const*
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void BM_ProgramStream(benchmark::State& state, bool french) {
@@ -67,7 +71,7 @@ void BM_ProgramStream(benchmark::State& state, bool french) {
   const char* plain_args[] = {KOLVANE_CONVERT_PATH, "--plain", "-", "EUR", "FRF", nullptr};
   const char* french_args[] = {KOLVANE_CONVERT_PATH, "-", "EUR", "FRF", nullptr};
   for (auto _ : state) {
-    if (!RunProgram(input, "fr_FR.UTF-8", french ? french_args : plain_args)) {
+    if (RunProgram(input, "fr_FR.UTF-8", french ? french_args : plain_args) < 0) {
       state.SkipWithError("kolvane-convert failed");
       break;
     }
@@ -83,26 +87,6 @@ BENCHMARK_CAPTURE(BM_ProgramStream, fr_FR_grouped, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-
-// The CPU seconds (user and system) of one run of the program on `input`; < 0 on failure.
-double ProgramCpuSeconds(const std::string& input, const char* const* args) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int in = open(input.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    char* const env[] = {const_cast<char*>("LC_ALL=fr_FR.UTF-8"), nullptr};
-    execve(KOLVANE_CONVERT_PATH, const_cast<char* const*>(args), env);
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -180,8 +164,8 @@ void BM_FloorRatio(benchmark::State& state) {
     const double start = ThreadCpuSeconds();
     benchmark::DoNotOptimize(FloorConvert(plain));
     floor_s += ThreadCpuSeconds() - start;
-    const double p = ProgramCpuSeconds(plain, plain_args);
-    const double f = ProgramCpuSeconds(french, french_args);
+    const double p = RunProgram(plain, "fr_FR.UTF-8", plain_args);
+    const double f = RunProgram(french, "fr_FR.UTF-8", french_args);
     if (p < 0 || f < 0) {
       state.SkipWithError("kolvane-convert failed");
       break;

@@ -10,20 +10,11 @@ are 10^15 units of every pair of national currencies through the euro at 3 to 18
 """
 from fractions import Fraction
 
-# code: (rate per euro, decimals of the sub-unit), from the regulation
-RATES = {
-    "FRF": ("6.55957", 2), "ESP": ("166.386", 0), "BEF": ("40.3399", 0),
-    "FIM": ("5.94573", 2), "ITL": ("1936.27", 0), "DEM": ("1.95583", 2),
-    "NLG": ("2.20371", 2), "GRD": ("340.750", 2), "IEP": ("0.787564", 2),
-    "ATS": ("13.7603", 2), "LUF": ("40.3399", 0), "PTE": ("200.482", 2),
-    "SIT": ("239.640", 2), "CYP": ("0.585274", 2), "MTL": ("0.429300", 2),
-    "SKK": ("30.1260", 2), "EEK": ("15.6466", 2), "LVL": ("0.702804", 2),
-    "LTL": ("3.45280", 2), "HRK": ("7.53450", 2), "BGN": ("1.95583", 2),
-}
-CODES = ["EUR"] + list(RATES)
+# The rates of the regulation, the rounding modes and their decimals, as the table of ordinary
+# conversions has them.
+from cli_expected_conversions import MODES, RATES, decimals_for
 
-# (options, decimals of the result, or None for the sub-unit of the target)
-MODES = [("", 2), ("--precise", 4), ("--legal", None)]
+CODES = ["EUR"] + list(RATES)
 
 VIA_AMOUNTS = ["1000000000000000"]
 LONG_AMOUNTS = [
@@ -60,12 +51,6 @@ def convert(amount, source, target, decimals, via=None):
         return plain(rounded(amount * rate(target) / rate(source), decimals), decimals)
     euros = Fraction(rounded(amount / rate(source), via), 10**via)
     return plain(rounded(euros * rate(target), decimals), decimals)
-
-
-def decimals_for(mode_decimals, target):
-    if mode_decimals is not None:
-        return mode_decimals
-    return 2 if target == "EUR" else RATES[target][1]
 
 
 def rows():
