@@ -1,5 +1,8 @@
 #include "core/fixed_width_conversion.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace kolvane {
 namespace {
 
@@ -26,45 +29,47 @@ bool Coefficient(const DecimalNumber& rate, std::uint64_t& coefficient, int& sca
   return true;
 }
 
-// Appends `units` * 10^-decimals, its integer digits grouped by `group`: written backwards
-// into a buffer, then appended at once.
+// The decimal digits of `units` at `p`, which has room for 39; returns their end.
+char* WriteDigits(Wide units, char* p) {
+  if ((units >> 64) == 0) return std::to_chars(p, p + 39, static_cast<std::uint64_t>(units)).ptr;
+  // Past 2^64, the digits above the last 19 first, then those 19 with their zeros.
+  constexpr std::uint64_t k19 = 10'000'000'000'000'000'000ULL;
+  char* end = WriteDigits(units / k19, p);
+  char low[20];
+  const char* low_end = std::to_chars(low, low + 20, static_cast<std::uint64_t>(units % k19)).ptr;
+  const auto low_size = static_cast<std::size_t>(low_end - low);
+  for (std::size_t i = low_size; i < 19; ++i) *end++ = '0';
+  return std::copy(low, low + low_size, end);
+}
+
+// Appends `units` * 10^-decimals, its integer digits grouped by `group`.
 template <typename Encoded>
 void AppendFixed(Wide units, int decimals, bool negative, const Encoded& group,
                  const Encoded& point, std::string& out) {
-  char text[160];  // 39 digits, 12 groups of up to 4 bytes, a point and a sign
-  char* const end = text + sizeof text;
-  char* p = end;
-  int left = decimals;  // decimals still to write, then integer digits until the next group
-  bool in_integer = decimals == 0;
-  int integer_digits = 0;
-  const auto next = [&](unsigned digit) {
-    if (in_integer && left == 0) {
-      p -= group.size;
-      for (std::size_t k = 0; k < group.size; ++k) p[k] = group.bytes[k];
-      left = 3;
-    }
-    *--p = static_cast<char>('0' + digit);
-    integer_digits += in_integer;
-    if (--left == 0 && !in_integer) {
-      p -= point.size;
-      for (std::size_t k = 0; k < point.size; ++k) p[k] = point.bytes[k];
-      in_integer = true;
-      left = 3;
-    }
-  };
-  if (decimals == 0) left = 3;
-  // Digits by 128-bit division only above 2^64: a 128-bit division is a library call.
-  while ((units >> 64) != 0) {
-    next(static_cast<unsigned>(units % 10));
-    units /= 10;
+  char digits[64];
+  // Zeros first so that there is an integer digit and every decimal: 5 cents is "0.05".
+  char* start = digits + 20;
+  char* const end = WriteDigits(units, start);
+  const auto places = static_cast<std::size_t>(decimals);
+  while (static_cast<std::size_t>(end - start) < places + 1) *--start = '0';
+  const std::size_t integer = static_cast<std::size_t>(end - start) - places;
+  const std::size_t groups = (integer - 1) / 3;
+  const std::size_t size =
+      (negative ? 1 : 0) + integer + groups * group.size + (places > 0 ? point.size + places : 0);
+  const std::size_t at = out.size();
+  out.resize(at + size);
+  char* w = out.data() + at;
+  if (negative) *w++ = '-';
+  const std::size_t first = integer - groups * 3;  // 1 to 3 digits before the first group
+  w = std::copy(start, start + first, w);
+  for (const char* d = start + first; d < start + integer; d += 3) {
+    w = std::copy(group.bytes, group.bytes + group.size, w);
+    w = std::copy(d, d + 3, w);
   }
-  auto low = static_cast<std::uint64_t>(units);
-  while (low != 0 || !in_integer || integer_digits == 0) {
-    next(static_cast<unsigned>(low % 10));
-    low /= 10;
+  if (places > 0) {
+    w = std::copy(point.bytes, point.bytes + point.size, w);
+    std::copy(start + integer, end, w);
   }
-  if (negative) *--p = '-';
-  out.append(p, static_cast<std::size_t>(end - p));
 }
 
 }  // namespace
@@ -77,7 +82,11 @@ FixedWidthConversion::Encoded::Encoded(char32_t c) {
 }
 
 bool FixedWidthConversion::Encoded::At(std::string_view text, std::size_t i) const {
-  return size > 0 && text.size() - i >= size && text.compare(i, size, bytes, size) == 0;
+  if (size == 0 || text.size() - i < size) return false;
+  for (std::size_t k = 0; k < size; ++k) {
+    if (text[i + k] != bytes[k]) return false;
+  }
+  return true;
 }
 
 FixedWidthConversion::FixedWidthConversion(const DecimalNumber& from_rate,
