@@ -25,7 +25,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libjpeg62-turbo-dev libfontconfig-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   fonts-dejavu-core fonts-liberation fonts-urw-base35
   # the installed program: manual pages, the desktop's validators, the Debian package

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/terminal_quote.h"
-#include "core/amount_converter.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 namespace {
@@ -53,7 +53,7 @@ std::optional<int> YearOf(std::string_view text) {
   return WholeNumber(text);
 }
 
-bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text).has_value(); }
+bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text) != nullptr; }
 
 // What the options met so far ask for.
 struct ArgumentState {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/amount_converter.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 

@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 }
 
 // The table mode on its file, or on `in` for "-".
-int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
+int RunTable(const CliOptions& options, const Currency* from, const Currency& to,
              const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err,
              const PowerTable* power = nullptr) {
   const std::string& path = options.table.file;
@@ -62,9 +63,10 @@ int RunTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, Curr
   return Finish(out, err, status);
 }
 
-// Converts `in` line by line with `converter`, which has ConvertedAmount Convert(text).
-template <typename Converter>
-bool ConvertLines(const Converter& converter, std::FILE* in, std::FILE* out, std::FILE* err) {
+// Converts `in` line by line with `conversion`, which has TextResult Apply(text) and
+// bool AppendTo(text, out).
+template <typename Conversion>
+bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
   // written in large blocks.
   const bool interactive = isatty(fileno(out));
@@ -72,23 +74,36 @@ bool ConvertLines(const Converter& converter, std::FILE* in, std::FILE* out, std
   char* buffer = nullptr;
   std::size_t capacity = 0;
   long long number = 0;
+  constexpr std::size_t kBlock = 1 << 16;
+  std::string block;
+  block.reserve(kBlock + 256);
+  // One thread reads and writes: stdio need not lock the streams on every call.
+  __fsetlocking(in, FSETLOCKING_BYCALLER);
+  __fsetlocking(out, FSETLOCKING_BYCALLER);
+  const auto flush = [&] {
+    Write(out, block);
+    block.clear();
+  };
   for (ssize_t length; (length = getline(&buffer, &capacity, in)) >= 0;) {
     ++number;
     std::string_view line(buffer, length);
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    ConvertedAmount result = converter.Convert(line);
-    if (result.ok) {
-      result.text += '\n';
-      Write(out, result.text);
-    } else {
+    if (!conversion.AppendTo(line, block)) {
       all_converted = false;
-      std::fputc('\n', out);
-      Complain(err, "ligne " + std::to_string(number) + " : " + RefusalText(result, line));
+      block += '\n';
+      Complain(err, "ligne " + std::to_string(number) + " : " +
+                        RefusalText(conversion.Apply(line), line));
+    } else {
+      block += '\n';
     }
-    if (interactive) std::fflush(out);
+    if (interactive || block.size() >= kBlock) {
+      flush();
+      if (interactive) std::fflush(out);
+    }
     if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
   }
+  flush();
   std::free(buffer);
   if (std::ferror(in)) {
     Complain(err,
@@ -99,14 +114,14 @@ bool ConvertLines(const Converter& converter, std::FILE* in, std::FILE* out, std
 }
 
 // One amount given on the command line, or "-" for one a line from `in`.
-template <typename Converter>
-int ConvertOperand(const Converter& converter, std::string_view amount, std::FILE* in,
+template <typename Conversion>
+int ConvertOperand(const Conversion& conversion, std::string_view amount, std::FILE* in,
                    std::FILE* out, std::FILE* err) {
   bool all_converted = true;
   if (amount == "-") {
-    all_converted = ConvertLines(converter, in, out, err);
+    all_converted = ConvertLines(conversion, in, out, err);
   } else {
-    ConvertedAmount result = converter.Convert(amount);
+    TextResult result = conversion.Apply(amount);
     all_converted = result.ok;
     if (result.ok) {
       Write(out, result.text + "\n");
@@ -132,10 +147,9 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
     const Separators write{seps.decimal, options.table.group ? seps.thousands : U'\0'};
     const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, write,
                                        notice);
-    std::optional<CurrencyOrEuro> from;
-    if (!options.from.empty()) from = FindCurrencyOrEuro(options.from);
+    const Currency* from = options.from.empty() ? nullptr : FindCurrencyOrEuro(options.from);
     const PowerTable power{amounts, options.year};
-    return RunTable(options, from, plan->to, seps, in, out, err, &power);
+    return RunTable(options, from, *plan->to, seps, in, out, err, &power);
   }
   const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, seps,
                                      notice);
@@ -145,15 +159,15 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
 
 }  // namespace
 
-std::string RefusalText(const ConvertedAmount& result, std::string_view text) {
+std::string RefusalText(const TextResult& result, std::string_view text) {
   const std::string whole = "'" + std::string(text) + "'";
   if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
   return QuotedForTerminal(text) + result.text.substr(whole.size());
 }
 
-bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out,
+bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out,
                    std::FILE* err) {
-  return ConvertLines(converter, in, out, err);
+  return ConvertLines(conversion, in, out, err);
 }
 
 int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,
@@ -182,14 +196,13 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
   if (AsksPurchasingPower(options)) return RunPurchasingPower(options, seps, in, out, err);
 
   const bool by_record = options.command == CliCommand::kTable && options.table.currency_column;
-  const std::optional<CurrencyOrEuro> from =
-      by_record ? CurrencyOrEuro{nullptr} : FindCurrencyOrEuro(options.from);
-  if (!from) {
+  const Currency* from = by_record ? nullptr : FindCurrencyOrEuro(options.from);
+  if (!from && !by_record) {
     Write(err, UsageErrorText("monnaie inconnue : " + QuotedForTerminal(options.from) +
                               " (voir --list)"));
     return kExitUsage;
   }
-  std::optional<CurrencyOrEuro> to = CurrencyOrEuro{nullptr};
+  const Currency* to = &Euro();
   if (!options.to.empty()) {
     to = FindCurrencyOrEuro(options.to);
     if (!to) {
@@ -197,15 +210,15 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
                                 " (voir --list)"));
       return kExitUsage;
     }
-  } else if (*from == nullptr && !by_record) {
+  } else if (!by_record && from->IsEuro()) {
     Write(err, UsageErrorText("indiquez la monnaie d'arrivée après EUR"));
     return kExitUsage;
   }
   if (options.command == CliCommand::kTable) {
-    return RunTable(options, by_record ? std::nullopt : from, *to, seps, in, out, err);
+    return RunTable(options, from, *to, seps, in, out, err);
   }
 
-  return ConvertOperand(AmountConverter(*from, *to, options.rounding, options.via, seps),
+  return ConvertOperand(TextConversion(*from, *to, options.rounding, options.via, seps),
                         options.amount, in, out, err);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/amount_converter.h"
 #include "core/number_text.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 
@@ -17,12 +17,12 @@ inline constexpr int kExitUsage = 2;
 
 // The converter's reason for refusing `text`, which opens with the whole text quoted, with
 // that quote made short and harmless for a terminal.
-std::string RefusalText(const ConvertedAmount& result, std::string_view text);
+std::string RefusalText(const TextResult& result, std::string_view text);
 
 // Converts `in` line by line, in order, without holding more than one line: each result on
 // its own line of `out`, an empty line and a message on `err` (with the line's number) for
 // each line that fails. A line may end in "\r\n". Returns false when any line failed.
-bool ConvertStream(const AmountConverter& converter, std::FILE* in, std::FILE* out, std::FILE* err);
+bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out, std::FILE* err);
 
 // The whole program: `args` are the arguments after its name, `locale` the user's
 // separators. Returns the exit status.

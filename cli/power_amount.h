@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/amount_converter.h"
+#include "core/text_conversion.h"
 #include "core/number_text.h"
 #include "core/purchasing_power.h"
 
@@ -41,7 +41,7 @@ class PowerAmountConverter {
                        const Separators& write, RoughNotice& notice);
 
   // `amount` of `year`, in `code` (any case) or, when empty, in the money of that year. A
-  // failure of the amount quotes it whole, as AmountConverter's do.
+  // failure of the amount quotes it whole, as TextConversion's do.
   PowerConverted Convert(std::string_view amount, int year, std::string_view code) const;
 
  private:
@@ -57,9 +57,14 @@ class YearAmountConverter {
   YearAmountConverter(const PowerAmountConverter& amounts, int year, std::string_view code)
       : amounts_(amounts), year_(year), code_(code) {}
 
-  ConvertedAmount Convert(std::string_view text) const {
+  TextResult Apply(std::string_view text) const {
     PowerConverted result = amounts_.Convert(text, year_, code_);
     return {result.ok, std::move(result.text)};
+  }
+  bool AppendTo(std::string_view text, std::string& out) const {
+    PowerConverted result = amounts_.Convert(text, year_, code_);
+    if (result.ok) out += result.text;
+    return result.ok;
   }
 
  private:

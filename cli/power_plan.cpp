@@ -49,8 +49,8 @@ std::optional<PowerPlan> PlanPurchasingPower(const CliOptions& options, std::str
     return std::nullopt;
   }
   if (!IsMoneyOf(series, options.to, plan.to_year, problem)) return std::nullopt;
-  plan.to = *FindCurrencyOrEuro(series.MoneyOf(plan.to_year).code);
-  plan.decimals = RoundingDecimals(options.rounding, plan.to);
+  plan.to = FindCurrencyOrEuro(series.MoneyOf(plan.to_year).code);
+  plan.decimals = RoundingDecimals(options.rounding, *plan.to);
   return plan;
 }
 

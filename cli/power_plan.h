@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/arguments.h"
-#include "core/amount_converter.h"
+#include "core/text_conversion.h"
 #include "core/price_series.h"
 
 namespace kolvane {
@@ -16,7 +16,7 @@ bool AsksPurchasingPower(const CliOptions& options);
 struct PowerPlan {
   const PriceSeries* series = nullptr;  // the series of FROM or TO's country; France's if none
   int to_year = 0;                      // --to-year, or the series' last year
-  CurrencyOrEuro to = nullptr;          // the money of to_year
+  const Currency* to = nullptr;         // the money of to_year
   int decimals = 2;                     // of the results
 };
 

@@ -8,7 +8,7 @@
 
 #include "cli/convert_command.h"
 #include "cli/csv_reader.h"
-#include "cli/field_amount.h"
+#include "cli/field_conversions.h"
 #include "cli/messages.h"
 #include "cli/output_block.h"
 #include "cli/power_messages.h"
@@ -37,14 +37,14 @@ std::size_t FieldIndex(const CliColumn& column, const CsvRecord* header, std::st
   return kNoField;
 }
 
-class TableConverter {
+class TableRewriter {
  public:
-  TableConverter(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
-                 const Separators& read, std::FILE* err, const PowerTable* power)
+  TableRewriter(const CliOptions& options, const Currency* from, const Currency& to,
+                const Separators& read, std::FILE* err, const PowerTable* power)
       : table_(options.table),
         power_(power),
         from_(from),
-        to_code_(to ? to->code : "EUR"),
+        to_code_(to.code),
         amounts_(to, options.rounding, options.via, read,
                  Separators{read.decimal, options.table.group ? read.thousands : U'\0'}),
         err_(err) {}
@@ -93,7 +93,7 @@ class TableConverter {
     const std::string_view amount = CsvFieldValue(record.Raw(field), field.quoted, scratch_);
     if (TrimBlanks(amount).empty()) return Unconverted(record, {}, out);
 
-    std::optional<CurrencyOrEuro> from = from_;
+    const Currency* from = from_;
     if (table_.currency_column) {
       const CsvField& code = record.fields[code_field_];
       const std::string_view text =
@@ -105,12 +105,15 @@ class TableConverter {
       }
     }
     if (power_) return PowerRecord(record, field, amount, from, out);
-    ConvertedAmount result = amounts_.Convert(amount, *from);
-    if (!result.ok) {
-      return Unconverted(
-          record, FieldProblem(record.number, amount_field_ + 1, RefusalText(result, amount)), out);
+    const TextConversion& conversion = amounts_.From(*from);
+    result_.clear();
+    if (!conversion.AppendTo(amount, result_)) {
+      return Unconverted(record,
+                         FieldProblem(record.number, amount_field_ + 1,
+                                      RefusalText(conversion.Apply(amount), amount)),
+                         out);
     }
-    Converted(record, field, result.text, out);
+    Converted(record, field, result_, out);
   }
 
   bool AllConverted() const { return all_converted_; }
@@ -120,9 +123,9 @@ class TableConverter {
 
  private:
   // The record with its amount of a year turned into the target year's money; `from` is
-  // nullopt when the amount is in the money of its year.
+  // nullptr when the amount is in the money of its year.
   void PowerRecord(const CsvRecord& record, const CsvField& field, std::string_view amount,
-                   std::optional<CurrencyOrEuro> from, std::string& out) {
+                   const Currency* from, std::string& out) {
     int year = 0;
     if (power_->year) {
       year = *power_->year;
@@ -137,7 +140,7 @@ class TableConverter {
       }
       year = *read;
     }
-    const std::string_view code = !from ? std::string_view() : *from ? (*from)->code : "EUR";
+    const std::string_view code = from ? from->code : std::string_view();
     const PowerConverted result = power_->amounts.Convert(amount, year, code);
     if (!result.ok) {
       std::size_t blamed = amount_field_;
@@ -187,43 +190,43 @@ class TableConverter {
 
   const TableOptions& table_;
   const PowerTable* power_;
-  std::optional<CurrencyOrEuro> from_;
+  const Currency* from_;  // nullptr: each record names its own, or is in its year's money
   std::string_view to_code_;
-  FieldAmountConverter amounts_;
+  FieldConversions amounts_;
   std::FILE* err_;
   std::size_t amount_field_ = kNoField;
   std::size_t code_field_ = kNoField;
   std::size_t year_field_ = kNoField;
-  std::string scratch_, code_scratch_;
+  std::string scratch_, code_scratch_, result_;
   bool all_converted_ = true;
 };
 
 }  // namespace
 
-int ConvertTable(const CliOptions& options, std::optional<CurrencyOrEuro> from, CurrencyOrEuro to,
+int ConvertTable(const CliOptions& options, const Currency* from, const Currency& to,
                  const Separators& read, std::FILE* in, std::FILE* out, std::FILE* err,
                  const PowerTable* power) {
   const TableOptions& table = options.table;
-  TableConverter converter(options, from, to, read, err, power);
+  TableRewriter rewriter(options, from, to, read, err, power);
   CsvReader reader(in, table.delimiter);
   OutputBlock output(out, isatty(fileno(out)));
   CsvRecord record;
   long long records = 0;
-  if (!table.header && !converter.FindColumns(nullptr)) return kExitUsage;
+  if (!table.header && !rewriter.FindColumns(nullptr)) return kExitUsage;
   while (reader.Next(record)) {
     records = record.number;
     if (table.header && record.number == 1) {
-      if (!converter.FindColumns(&record)) return kExitUsage;
-      converter.Header(record, output.text());
+      if (!rewriter.FindColumns(&record)) return kExitUsage;
+      rewriter.Header(record, output.text());
     } else {
-      converter.Record(record, output.text());
+      rewriter.Record(record, output.text());
     }
     output.EndRecord();
     if (std::ferror(out)) break;  // nothing more can be delivered; the caller reports it
   }
   output.Flush();
-  if (reader.Failed()) converter.ReadFailed(records);
-  return converter.AllConverted() ? kExitConverted : kExitBadLine;
+  if (reader.Failed()) rewriter.ReadFailed(records);
+  return rewriter.AllConverted() ? kExitConverted : kExitBadLine;
 }
 
 }  // namespace kolvane

@@ -5,8 +5,6 @@
 namespace kolvane {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsSpaceLike(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F'; }
 
 // The thousands separators a text may hold under `seps`, UTF-8 encoded.

@@ -13,7 +13,7 @@ constexpr int kMaxEntryDigits = 18;
 
 int DigitCount(const std::string& entry) {
   int count = 0;
-  for (const char c : entry) count += c >= '0' && c <= '9';
+  for (const char c : entry) count += IsDigit(c);
   return count;
 }
 

@@ -43,9 +43,21 @@ constexpr std::array<Currency, 21> kCurrencies{{
     {"BGN", 0, "Bulgarie", "Lev", "", "Lev bulgare", 195583, 5, 1.95583L, 2026, 2},
 }};
 
+constexpr Currency kEuro{"EUR", 0, "Union européenne", "Euro", "", "Euro", 1, 0, 1.0L, 1999, 2};
+
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+bool SameCode(const Currency& c, std::string_view code) {
+  if (c.code.size() != code.size()) return false;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (AsciiUpper(code[i]) != c.code[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+const Currency& Euro() { return kEuro; }
 
 std::span<const Currency> AllCurrencies() { return kCurrencies; }
 
@@ -53,23 +65,17 @@ std::span<const Currency> WindowCurrencies() { return std::span(kCurrencies).fir
 
 const Currency* FindCurrency(std::string_view code) {
   for (const Currency& c : kCurrencies) {
-    if (c.code.size() != code.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < code.size() && same; ++i) same = AsciiUpper(code[i]) == c.code[i];
-    if (same) return &c;
+    if (SameCode(c, code)) return &c;
   }
   return nullptr;
 }
 
+const Currency* FindCurrencyOrEuro(std::string_view code) {
+  return SameCode(kEuro, code) ? &kEuro : FindCurrency(code);
+}
+
 DecimalNumber RateDecimal(const Currency& currency) {
-  DecimalNumber d;
-  d.digits = std::to_string(currency.rate_coefficient);
-  d.exponent = -currency.rate_scale;
-  while (!d.digits.empty() && d.digits.back() == '0') {
-    d.digits.pop_back();
-    ++d.exponent;
-  }
-  return d;
+  return DecimalOfScaled(currency.rate_coefficient, currency.rate_scale);
 }
 
 }  // namespace kolvane

@@ -1,4 +1,4 @@
-// The currencies replaced by the euro at a fixed legal rate.
+// The euro and the currencies it replaced at a fixed legal rate.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,12 @@ struct Currency {
   Extended rate;         // the extended value nearest the legal rate
   int year;              // the year it was replaced by the euro
   int subunit_decimals;  // 0 where the currency had no sub-unit in use
+
+  bool IsEuro() const { return code == "EUR"; }
 };
+
+// The euro's own row: a rate of 1, two decimals, no flag.
+const Currency& Euro();
 
 // Every currency, the twelve of the window first, in the order of their flags Image1..Image12.
 std::span<const Currency> AllCurrencies();
@@ -30,10 +35,14 @@ std::span<const Currency> AllCurrencies();
 // The twelve rows of the window: WindowCurrencies()[i].flag == i + 1.
 std::span<const Currency> WindowCurrencies();
 
-// The currency of that code, matched without regard to case; nullptr when unknown.
+// The replaced currency of that code, matched without regard to case; nullptr when unknown
+// (and for "EUR").
 const Currency* FindCurrency(std::string_view code);
 
-// The legal rate as an exact decimal.
+// The euro or a replaced currency, by its code in any case; nullptr when unknown.
+const Currency* FindCurrencyOrEuro(std::string_view code);
+
+// The legal rate per euro as an exact decimal; 1 for the euro.
 DecimalNumber RateDecimal(const Currency& currency);
 
 }  // namespace kolvane

@@ -1,6 +1,5 @@
 #include "core/number_text.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,8 +11,6 @@ namespace {
 
 // Exponent digits stop being read once the exponent has reached this value.
 constexpr int kExponentLimit = 500;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The UTF-8 form of a separator; a separator of code 0 matches nothing.
 std::string SeparatorText(char32_t c) { return c == U'\0' ? std::string() : Utf8(c); }
@@ -57,27 +54,6 @@ std::string NonFiniteText(Extended value) {
 }
 
 }  // namespace
-
-std::string Utf8(char32_t c) {
-  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators& seps) {
   TextReader in(text);
@@ -126,29 +102,16 @@ std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators&
   if (!in.AtEnd()) return std::nullopt;
 
   if (number.digits.empty()) return number;
-  const auto significant = number.digits.find_last_not_of('0') + 1;
-  exponent += static_cast<long long>(number.digits.size() - significant) - fraction_digits;
-  number.digits.resize(significant);
+  exponent -= fraction_digits;
   // Only a text of billions of digits gets here; its value is beyond any range anyway.
-  if (exponent < std::numeric_limits<int>::min() / 2 ||
-      exponent > std::numeric_limits<int>::max() / 2) {
+  constexpr long long kExponentRange = std::numeric_limits<int>::max() / 4;
+  if (exponent < -kExponentRange || exponent > kExponentRange ||
+      number.digits.size() > static_cast<std::size_t>(kExponentRange)) {
     return std::nullopt;
   }
   number.exponent = static_cast<int>(exponent);
+  DropTrailingZeros(number);
   return number;
-}
-
-std::optional<Extended> ToExtended(const DecimalNumber& number) {
-  Extended magnitude = 0;
-  if (!number.IsZero()) {
-    // No radix character in the text, so the locale's decimal point plays no part.
-    const std::string text = number.digits + 'e' + std::to_string(number.exponent);
-    errno = 0;
-    magnitude = std::strtold(text.c_str(), nullptr);
-    // ERANGE also flags an underflow to a subnormal or to zero, which is accepted.
-    if (std::isinf(magnitude)) return std::nullopt;
-  }
-  return number.negative ? -magnitude : magnitude;
 }
 
 std::string ConvertErrorMessage(std::string_view text) {

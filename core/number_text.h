@@ -4,20 +4,15 @@
 // program (read once from the user's locale) and passed to every routine here.
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/decimal.h"
+#include "core/utf8.h"
+
 namespace kolvane {
-
-// The amounts are computed on the 80-bit extended type.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 80-bit extended type");
-
-using Extended = long double;
 
 struct Separators {
   char32_t decimal = U'.';
@@ -31,23 +26,10 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The exact decimal value of a number text: value = (negative ? -1 : 1) * digits * 10^exponent.
-// `digits` holds decimal digits without leading zeros; it is empty for zero.
-struct DecimalNumber {
-  bool negative = false;
-  std::string digits;
-  int exponent = 0;
-
-  bool IsZero() const { return digits.empty(); }
-};
-
 // Reads a number text by the rules of ParseNumber into its exact decimal value, without
 // rounding. Returns nullopt where ParseNumber would reject the text's form (the range of
 // the extended type is not checked here).
 std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators& seps);
-
-// The extended value nearest to `number`; nullopt when it lies beyond the extended range.
-std::optional<Extended> ToExtended(const DecimalNumber& number);
 
 // Text to value. Accepts: blanks, an optional sign, digits, optionally the decimal
 // separator and digits, optionally E/e with an optional sign and digits, blanks. Raises
@@ -65,8 +47,5 @@ std::string FormatNumber(std::string_view pattern, Extended value, const Separat
 
 // Value to text in general format, 15 significant digits ("19,6", "1E15", "1E-5").
 std::string NumberToText(Extended value, const Separators& seps);
-
-// Encodes one Unicode character as UTF-8.
-std::string Utf8(char32_t c);
 
 }  // namespace kolvane

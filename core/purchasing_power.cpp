@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/exact_rounding.h"
+#include "core/decimal.h"
 
 namespace kolvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/terminal_quote.h"
 
-#include "core/utf8_sequence.h"
+#include "core/utf8.h"
 
 namespace kolvane {
 namespace {

@@ -3,8 +3,6 @@
 namespace kolvane {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Drops the zeros that end the decimals of a fixed-point text, then a bare separator.
 // General-format texts (values of 10^18 and more, which end in an exponent) are left alone.
 void DropTrailingDecimalZeros(std::string& text, const std::string& decimal) {

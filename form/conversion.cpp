@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "core/amount_converter.h"
+#include "core/decimal.h"
 #include "core/decimal_text.h"
-#include "core/exact_rounding.h"
 
 namespace kolvane {
 namespace {
@@ -12,25 +11,24 @@ namespace {
 constexpr const char* kRoundedPattern = "###,##0.00";
 constexpr const char* kPrecisePattern = "###,##0.0000";
 
+// Whether `number` lies within the extended range: surely below 10^4932, surely past it
+// from 10^4933 on, and checked by conversion in between.
+bool WithinExtendedRange(const DecimalNumber& number) {
+  const long integer_digits = static_cast<long>(number.digits.size()) + number.exponent;
+  if (integer_digits <= 4932) return true;
+  if (integer_digits > 4933) return false;
+  return ToExtended(number).has_value();
+}
+
 }  // namespace
 
-std::optional<ConvertedValue> ConvertAmount(const DecimalNumber& amount, Extended rate,
-                                            bool to_currency, int decimals) {
-  const DecimalNumber rate_decimal = DecimalOf(rate);
+std::optional<DecimalNumber> AmountAtRate(const DecimalNumber& amount, const DecimalNumber& rate,
+                                          bool to_currency, int decimals) {
   const DecimalNumber one = DecimalOne();
-  std::optional<DecimalNumber> exact =
-      ConvertExact(amount, to_currency ? ConversionPath{one, rate_decimal, decimals, std::nullopt}
-                                       : ConversionPath{rate_decimal, one, decimals, std::nullopt});
-  if (exact) return ConvertedValue{exact, *ToExtended(*exact)};
-
-  // Beyond exact integers (huge or very long amounts): extended arithmetic, which the
-  // formatting then rounds.
-  if (rate == 0 || !std::isfinite(rate)) return std::nullopt;
-  const std::optional<Extended> value = ToExtended(amount);
-  if (!value) return std::nullopt;
-  const Extended result = to_currency ? *value * rate : *value / rate;
-  if (!std::isfinite(result)) return std::nullopt;
-  return ConvertedValue{std::nullopt, result};
+  std::optional<DecimalNumber> exact = to_currency ? RoundedRatio(amount, rate, one, decimals)
+                                                   : RoundedRatio(amount, one, rate, decimals);
+  if (exact && !WithinExtendedRange(*exact)) return std::nullopt;
+  return exact;
 }
 
 CurrencyConverter::CurrencyConverter(ConverterFields fields, ConversionState& state,
@@ -88,39 +86,47 @@ void CurrencyConverter::Show(bool to_currency) {
     fields_.Edit2.SetText("0");
     return;
   }
-  // The exact result is shown digit for digit; only the extended fallback is reduced.
+  // The exact result is shown digit for digit.
   const char* pattern = rounded ? kRoundedPattern : kPrecisePattern;
-  const ConvertedValue& value = result->value;
-  fields_.Edit2.SetText(value.exact ? FormatDecimal(pattern, *value.exact, seps_)
-                                    : FormatNumber(pattern, value.value, seps_));
+  fields_.Edit2.SetText(FormatDecimal(pattern, result->value, seps_));
 }
 
 std::optional<Extended> CurrencyConverter::AmountInCurrency(int decimals) {
   const std::optional<Converted> result = Compute(true, decimals);
   if (!result) return std::nullopt;
-  return result->value.value;
+  return ToExtended(result->value);
 }
 
 std::optional<Extended> CurrencyConverter::AmountInEuro(int decimals) {
   const std::optional<Converted> result = Compute(false, decimals);
   if (!result) return std::nullopt;
-  return result->value.value;
+  return ToExtended(result->value);
 }
 
 std::optional<CurrencyConverter::Converted> CurrencyConverter::Compute(bool to_currency,
                                                                        int decimals) {
   const std::optional<DecimalNumber> amount = ScanNumber(fields_.Edit1.Text(), seps_);
-  std::optional<ConvertedValue> value;
-  // ToExtended checks the amount's range, as ParseNumber does.
-  if (amount && ToExtended(*amount)) {
-    value = ConvertAmount(*amount, state_.Taux, to_currency, decimals);
+  std::optional<DecimalNumber> value;
+  // The amount's range is the extended one, as ParseNumber checks it.
+  if (amount && WithinExtendedRange(*amount)) {
+    value = AmountAtRate(*amount, RateDecimal(), to_currency, decimals);
   }
   if (!value) {
     // Raises Edit1Change once more; that pass fails too and leaves the field empty.
     fields_.Edit1.SetText("");
     return std::nullopt;
   }
-  return Converted{*value, amount->IsZero()};
+  return Converted{std::move(*value), amount->IsZero()};
+}
+
+const DecimalNumber& CurrencyConverter::RateDecimal() {
+  // A rate of zero, infinite or NaN gives a zero decimal, which AmountAtRate refuses; NaN
+  // never equals itself and is turned anew each time.
+  if (!(state_.Taux == rate_seen_) || (rate_decimal_.IsZero() && state_.Taux != 0)) {
+    rate_seen_ = state_.Taux;
+    rate_decimal_ = DecimalOf(state_.Taux);
+  }
+  return rate_decimal_;
 }
 
 }  // namespace kolvane

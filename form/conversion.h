@@ -22,13 +22,6 @@ struct ConverterFields {
   TopField& GroupBox2Top;
 };
 
-// A converted amount: the exact decimal where the operands allow it, else the result of
-// extended arithmetic.
-struct ConvertedValue {
-  std::optional<DecimalNumber> exact;
-  Extended value;  // the exact decimal rounded to extended, or the extended result
-};
-
 // The main window's conversion handlers. Each runs to its end; setting a field raises that
 // field's event, so Edit1Change may run re-entrantly from inside them.
 class CurrencyConverter {
@@ -58,22 +51,26 @@ class CurrencyConverter {
 
  private:
   struct Converted {
-    ConvertedValue value;
+    DecimalNumber value;
     bool zero_amount;
   };
 
   void Show(bool to_currency);
   std::optional<Converted> Compute(bool to_currency, int decimals);
+  // The rate of the state as a decimal, turned from its extended value only when it changes.
+  const DecimalNumber& RateDecimal();
 
   ConverterFields fields_;
   ConversionState& state_;
   const Separators& seps_;
+  Extended rate_seen_ = 0;
+  DecimalNumber rate_decimal_;
 };
 
 // `amount` euros in the currency at `rate` (to_currency) or `amount` of the currency in
-// euros, rounded half away from zero to `decimals`: the exact decimal result where the
-// operands allow it, else extended arithmetic. nullopt on overflow or a zero rate.
-std::optional<ConvertedValue> ConvertAmount(const DecimalNumber& amount, Extended rate,
-                                            bool to_currency, int decimals);
+// euros, rounded half away from zero to `decimals`, exact. nullopt for a zero rate and for a
+// result beyond the extended range.
+std::optional<DecimalNumber> AmountAtRate(const DecimalNumber& amount, const DecimalNumber& rate,
+                                          bool to_currency, int decimals);
 
 }  // namespace kolvane

@@ -8,7 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/convert_command.h"
-#include "core/utf8_sequence.h"
+#include "core/utf8.h"
 #include "fuzz/fuzz_input.h"
 
 using namespace kolvane;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/utf8_sequence.h"
+#include "core/utf8.h"
 #include "settings/windows1252.h"
 
 using namespace kolvane;

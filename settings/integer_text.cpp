@@ -4,12 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "core/decimal.h"
+
 namespace kolvane {
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 std::string IntToText(std::int32_t value) { return std::to_string(value); }
 
@@ -19,7 +16,7 @@ std::int32_t TextToIntDef(std::string_view text, std::int32_t default_value) {
   std::string_view rest = text.substr(i);
 
   auto hex_value = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (IsDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;

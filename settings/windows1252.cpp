@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "core/utf8_sequence.h"
+#include "core/utf8.h"
 
 namespace kolvane {
 namespace {

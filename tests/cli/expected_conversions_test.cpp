@@ -1,5 +1,6 @@
-// Every conversion of the table computed offline with exact decimals
-// (tools/cli_expected_conversions.py), run through the command in one stream per setting.
+// Every conversion of the tables computed offline with exact decimals
+// (tools/cli_expected_conversions.py, tools/cli_unbounded_conversions.py), run through the
+// command in one stream per setting.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,8 +20,8 @@ struct Row {
   std::string amount, from, to, options, result;
 };
 
-std::vector<Row> ReadTable() {
-  std::ifstream file(KOLVANE_CLI_FIXTURES "/expected_conversions.tsv");
+std::vector<Row> ReadTable(const std::string& name) {
+  std::ifstream file(KOLVANE_CLI_FIXTURES "/" + name);
   std::vector<Row> rows;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -62,11 +63,8 @@ Output RunCommand(const std::vector<std::string>& args, const std::string& input
   return result;
 }
 
-TEST(ExpectedConversions, EveryRowOfTheExactTable) {
-  const std::vector<Row> rows = ReadTable();
-  ASSERT_GT(rows.size(), 1000u);
-
-  // One stream per (from, to, options), its rows in the table's order.
+// Runs every row of `rows`, one stream per (from, to, options), its rows in the table's order.
+void ExpectEveryRow(const std::vector<Row>& rows) {
   std::map<std::tuple<std::string, std::string, std::string>, std::vector<const Row*>> groups;
   for (const Row& row : rows) groups[{row.from, row.to, row.options}].push_back(&row);
 
@@ -90,6 +88,20 @@ TEST(ExpectedConversions, EveryRowOfTheExactTable) {
       EXPECT_EQ(line, row->result) << row->amount;
     }
   }
+}
+
+TEST(ExpectedConversions, EveryRowOfTheExactTable) {
+  const std::vector<Row> rows = ReadTable("expected_conversions.tsv");
+  ASSERT_GT(rows.size(), 1000u);
+  ExpectEveryRow(rows);
+}
+
+// 10^15 units of every pair through the euro at --via 3 to 18, and 40 significant digits
+// between every two currencies: no width limits the exact arithmetic.
+TEST(ExpectedConversions, EveryRowPastFixedWidths) {
+  const std::vector<Row> rows = ReadTable("unbounded_conversions.tsv");
+  ASSERT_GT(rows.size(), 10000u);
+  ExpectEveryRow(rows);
 }
 
 }  // namespace

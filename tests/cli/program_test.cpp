@@ -57,6 +57,11 @@ TEST(KolvaneConvert, ConvertsOneAmount) {
        kFr,
        {"--plain", "123456789012345678", "EUR", "ITL"},
        "239045676860934565941.06\n"},
+      {"through the euro at 18 decimals", kFr, {"--via", "18", "100", "DEM", "FRF"}, "335,39\n"},
+      {"no width limits an amount",
+       kFr,
+       {"--plain", "1E40", "EUR", "FRF"},
+       "65595700000000000000000000000000000000000.00\n"},
   };
   for (const SingleCase& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -81,10 +86,6 @@ TEST(KolvaneConvert, RefusesAnAmountItCannotReadExactly) {
       {"a group of one digit is not misread", kEn, {"1,5", "EUR", "FRF"}, "'1,5'"},
       {"--plain takes no grouping", kEn, {"--plain", "1,234.5", "EUR", "FRF"}, "'1,234.5'"},
       {"--plain takes no decimal comma", kFr, {"--plain", "1,5", "EUR", "FRF"}, "'1,5'"},
-      {"beyond exact arithmetic",
-       kFr,
-       {"1E99", "EUR", "FRF"},
-       "'1E99' est hors des limites du calcul exact"},
   };
   for (const BadAmountCase& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -96,14 +97,15 @@ TEST(KolvaneConvert, RefusesAnAmountItCannotReadExactly) {
 }
 
 TEST(KolvaneConvert, StreamKeepsLinesAlignedAroundBadOnes) {
-  const std::string input = "1\nabc\n2,5\n\n1E99\n-3\r\n1" + kGroup + "000\n4";
+  const std::string input = "1\nabc\n2,5\n\n1x\n-3\r\n1" + kGroup + "000\n4";
   ProgramRun run = RunConvert({"-", "EUR", "FRF"}, kFr, input);
   EXPECT_EQ(run.out, "6,56\n\n16,40\n\n\n-19,68\n6" + kGroup + "559,57\n26,24\n");
   EXPECT_EQ(run.err,
             "kolvane-convert : ligne 2 : 'abc' n'est pas une valeur en virgule flottante "
             "correcte\n"
             "kolvane-convert : ligne 4 : '' n'est pas une valeur en virgule flottante correcte\n"
-            "kolvane-convert : ligne 5 : '1E99' est hors des limites du calcul exact\n");
+            "kolvane-convert : ligne 5 : '1x' n'est pas une valeur en virgule flottante "
+            "correcte\n");
   EXPECT_EQ(run.status, 1);
 }
 

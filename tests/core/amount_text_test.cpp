@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/exact_rounding.h"
+#include "core/decimal.h"
 
 namespace kolvane {
 namespace {

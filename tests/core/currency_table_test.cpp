@@ -47,5 +47,20 @@ TEST(CurrencyTable, CodesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(FindCurrency(""), nullptr);
 }
 
+TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
+  EXPECT_EQ(FindCurrencyOrEuro("Eur"), &Euro());
+  EXPECT_EQ(FindCurrencyOrEuro("frf"), FindCurrency("FRF"));
+  EXPECT_FALSE(FindCurrencyOrEuro("USD"));
+  EXPECT_FALSE(FindCurrencyOrEuro("EU"));
+}
+
+TEST(CurrencyTable, TheEuroHasItsOwnRowOutsideTheTable) {
+  EXPECT_TRUE(Euro().IsEuro());
+  EXPECT_EQ(RateDecimal(Euro()).digits, "1");
+  EXPECT_EQ(RateDecimal(Euro()).exponent, 0);
+  EXPECT_EQ(Euro().subunit_decimals, 2);
+  for (const Currency& c : AllCurrencies()) EXPECT_FALSE(c.IsEuro()) << c.code;
+}
+
 }  // namespace
 }  // namespace kolvane

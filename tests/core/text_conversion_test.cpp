@@ -1,4 +1,4 @@
-#include "core/amount_converter.h"
+#include "core/text_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 
 constexpr Separators kFrench{U',', U'\u202F'};
 
-CurrencyOrEuro Code(const char* code) { return *FindCurrencyOrEuro(code); }
+const Currency& Code(const char* code) { return *FindCurrencyOrEuro(code); }
 
-TEST(AmountConverter, ConvertsBetweenAnyTwoCurrenciesExactly) {
+TEST(TextConversion, ConvertsBetweenAnyTwoCurrenciesExactly) {
   struct Case {
     const char* rule;
     const char* from;
@@ -42,28 +42,23 @@ TEST(AmountConverter, ConvertsBetweenAnyTwoCurrenciesExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    const AmountConverter converter(Code(c.from), Code(c.to), c.rounding, c.via, kFrench);
-    const ConvertedAmount result = converter.Convert(c.amount);
+    const TextConversion conversion(Code(c.from), Code(c.to), c.rounding, c.via, kFrench);
+    const TextResult result = conversion.Apply(c.amount);
     EXPECT_TRUE(result.ok) << result.text;
     EXPECT_EQ(result.text, c.expected);
   }
 }
 
-TEST(AmountConverter, RefusesWhatItCannotConvertExactly) {
-  const AmountConverter converter(Code("EUR"), Code("FRF"), Rounding::kTwo, std::nullopt, kFrench);
-  const ConvertedAmount not_a_number = converter.Convert("1,5,0");
+TEST(TextConversion, RefusesOnlyWhatIsNotANumber) {
+  const TextConversion conversion(Code("EUR"), Code("FRF"), Rounding::kTwo, std::nullopt, kFrench);
+  const TextResult not_a_number = conversion.Apply("1,5,0");
   EXPECT_FALSE(not_a_number.ok);
   EXPECT_EQ(not_a_number.text, "'1,5,0' n'est pas une valeur en virgule flottante correcte");
-  const ConvertedAmount too_large = converter.Convert("1E99");
-  EXPECT_FALSE(too_large.ok);
-  EXPECT_EQ(too_large.text, "'1E99' est hors des limites du calcul exact");
-}
-
-TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
-  EXPECT_EQ(FindCurrencyOrEuro("Eur"), CurrencyOrEuro{nullptr});
-  EXPECT_EQ(FindCurrencyOrEuro("frf"), FindCurrency("FRF"));
-  EXPECT_FALSE(FindCurrencyOrEuro("USD"));
-  EXPECT_FALSE(FindCurrencyOrEuro("EU"));
+  const TextResult huge = conversion.Apply("1E99");
+  EXPECT_TRUE(huge.ok);
+  std::string expected = "6\u202F559\u202F570";
+  for (int i = 0; i < 31; ++i) expected += "\u202F000";
+  EXPECT_EQ(huge.text, expected + ",00");
 }
 
 }  // namespace

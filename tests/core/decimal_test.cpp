@@ -1,4 +1,4 @@
-#include "core/exact_rounding.h"
+#include "core/decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +49,20 @@ TEST(RoundedRatio, RoundsHalfAwayFromZeroOnExactIntegers) {
   }
 }
 
-TEST(RoundedRatio, GivesUpWhereExactIntegersCannotHoldTheValue) {
+TEST(RoundedRatio, HasNoLimitButAZeroDivisor) {
   const DecimalNumber one = DecimalOne();
+  const DecimalNumber franc = Dec(false, "655957", -5);
   EXPECT_FALSE(RoundedRatio(one, one, DecimalNumber{}, 2)) << "division by zero";
-  EXPECT_FALSE(RoundedRatio(Dec(false, "1", 60), one, one, 2)) << "too large";
-  EXPECT_FALSE(RoundedRatio(Dec(false, "12345678901234567890", 0), one, one, 2)) << "too long";
+  EXPECT_EQ(Show(RoundedRatio(Dec(false, "1", 60), franc, one, 2)), "655957e55") << "10^60";
+  EXPECT_EQ(Show(RoundedRatio(Dec(false, "12345678901234567890", 0), one, franc, 2)),
+            "188208661562184226862e-2")
+      << "20 digits";
+  EXPECT_EQ(Show(RoundedRatio(Dec(true, "99999999999999999999", 0),
+                              Dec(false, "99999999999999999999", 0), one, 0)),
+            "-9999999999999999999800000000000000000001e0")
+      << "a product past 128 bits";
+  EXPECT_EQ(Show(RoundedRatio(Dec(false, "5", -3000), one, Dec(false, "1", -3000), 0)), "5e0")
+      << "tiny operands";
 }
 
 TEST(DecimalOf, RecoversTheShortDecimalOfARate) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/arguments.h"
-#include "core/amount_converter.h"
 #include "core/currency_table.h"
+#include "core/text_conversion.h"
 #include "fuzz/fuzz_input.h"
 
 using namespace kolvane;
@@ -22,9 +22,8 @@ struct Scaled {
   int scale = 0;
 };
 
-Scaled RateOf(CurrencyOrEuro currency) {
-  if (currency == nullptr) return {};
-  const DecimalNumber rate = RateDecimal(*currency);  // the table's rate, as digits
+Scaled RateOf(const Currency& currency) {
+  const DecimalNumber rate = RateDecimal(currency);  // the table's rate, as digits
   Scaled s{0, -rate.exponent};
   for (char d : rate.digits) s.digits = s.digits * 10 + (d - '0');
   for (; s.scale < 0; ++s.scale) s.digits *= 10;
@@ -108,13 +107,12 @@ std::optional<std::pair<Int, int>> ShortPlainAmount(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
   const auto currencies = AllCurrencies();
-  const auto pick = [&](std::uint8_t byte) -> CurrencyOrEuro {
+  const auto pick = [&](std::uint8_t byte) -> const Currency& {
     const std::size_t i = byte % (currencies.size() + 1);
-    return i == currencies.size() ? nullptr : &currencies[i];
+    return i == currencies.size() ? Euro() : currencies[i];
   };
-  const CurrencyOrEuro from = pick(input.Byte());
-  CurrencyOrEuro to = pick(input.Byte());
-  if (from == nullptr && to == nullptr) to = &currencies[0];
+  const Currency& from = pick(input.Byte());
+  const Currency& to = from.IsEuro() ? pick(input.Byte() % currencies.size()) : pick(input.Byte());
   const Rounding rounding = static_cast<Rounding>(input.Byte() % 3);
   const std::uint8_t via_byte = input.Byte();
   const std::optional<int> via =
@@ -122,24 +120,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool plain = input.Byte() & 1;
   const Separators seps = plain ? Separators{U'.', U'\0'} : fuzz::SeparatorsOf(input.Byte());
   const int decimals = RoundingDecimals(rounding, to);
-  const AmountConverter converter(from, to, rounding, via, seps);
+  const TextConversion conversion(from, to, rounding, via, seps);
 
   const std::string_view text = input.Rest();
-  const ConvertedAmount result = converter.Convert(text);
+  const TextResult result = conversion.Apply(text);
   if (result.text.empty()) std::abort();
   if (!plain) return 0;
 
   const auto amount = ShortPlainAmount(text);
   if (!amount) return 0;
-  // A result is never approximated: it is the exact one, or there is none (with --via, an
-  // intermediate of many decimals may leave exact arithmetic).
-  if (!result.ok) {
-    if (!via) std::abort();
-    return 0;
-  }
+  // A result is never approximated, and there always is one.
+  if (!result.ok) std::abort();
+  // The reference's 128 bits hold an amount of d digits through the euro at `via` decimals
+  // while d + via stays within 28.
+  int amount_digits = 0;
+  for (Int rest = amount->first; rest != 0; rest /= 10) ++amount_digits;
+  if (via && amount_digits + *via > 28) return 0;
   const Scaled euro, from_rate = RateOf(from), to_rate = RateOf(to);
   Int expected;
-  if (via && from != nullptr && to != nullptr) {
+  if (via && !from.IsEuro() && !to.IsEuro()) {
     const Int euros = Convert(amount->first, amount->second, euro, from_rate, *via);
     expected = Convert(euros, *via, to_rate, euro, decimals);
   } else {

@@ -1,4 +1,4 @@
-#include "core/utf8_sequence.h"
+#include "core/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,172 @@
+#include "core/fixed_width_conversion.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kolvane {
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int kMaxDigits = 18;  // an amount below 10^18: its product with a rate fits Wide
+
+bool IsSpaceLike(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F'; }
+
+std::uint64_t PowerOfTen(int n) {
+  std::uint64_t p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+bool Coefficient(const DecimalNumber& rate, std::uint64_t& coefficient, int& scale) {
+  if (rate.IsZero() || rate.negative || rate.digits.size() > 9 || rate.exponent > 0 ||
+      rate.exponent < -9) {
+    return false;
+  }
+  coefficient = 0;
+  for (const char c : rate.digits) coefficient = coefficient * 10 + static_cast<unsigned>(c - '0');
+  scale = -rate.exponent;
+  return true;
+}
+
+// The decimal digits of `units` at `p`, which has room for 39; returns their end.
+char* WriteDigits(Wide units, char* p) {
+  if ((units >> 64) == 0) return std::to_chars(p, p + 39, static_cast<std::uint64_t>(units)).ptr;
+  // Past 2^64, the digits above the last 19 first, then those 19 with their zeros.
+  constexpr std::uint64_t k19 = 10'000'000'000'000'000'000ULL;
+  char* end = WriteDigits(units / k19, p);
+  char low[20];
+  const char* low_end = std::to_chars(low, low + 20, static_cast<std::uint64_t>(units % k19)).ptr;
+  const auto low_size = static_cast<std::size_t>(low_end - low);
+  for (std::size_t i = low_size; i < 19; ++i) *end++ = '0';
+  return std::copy(low, low + low_size, end);
+}
+
+// Appends `units` * 10^-decimals, its integer digits grouped by `group`.
+template <typename Encoded>
+void AppendFixed(Wide units, int decimals, bool negative, const Encoded& group,
+                 const Encoded& point, std::string& out) {
+  char digits[64];
+  // Zeros first so that there is an integer digit and every decimal: 5 cents is "0.05".
+  char* start = digits + 20;
+  char* const end = WriteDigits(units, start);
+  const auto places = static_cast<std::size_t>(decimals);
+  while (static_cast<std::size_t>(end - start) < places + 1) *--start = '0';
+  const std::size_t integer = static_cast<std::size_t>(end - start) - places;
+  const std::size_t groups = (integer - 1) / 3;
+  const std::size_t size =
+      (negative ? 1 : 0) + integer + groups * group.size + (places > 0 ? point.size + places : 0);
+  const std::size_t at = out.size();
+  out.resize(at + size);
+  char* w = out.data() + at;
+  if (negative) *w++ = '-';
+  const std::size_t first = integer - groups * 3;  // 1 to 3 digits before the first group
+  w = std::copy(start, start + first, w);
+  for (const char* d = start + first; d < start + integer; d += 3) {
+    w = std::copy(group.bytes, group.bytes + group.size, w);
+    w = std::copy(d, d + 3, w);
+  }
+  if (places > 0) {
+    w = std::copy(point.bytes, point.bytes + point.size, w);
+    std::copy(start + integer, end, w);
+  }
+}
+
+}  // namespace
+
+FixedWidthConversion::Encoded::Encoded(char32_t c) {
+  if (c == U'\0') return;
+  const std::string text = Utf8(c);
+  size = text.size();
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = text[i];
+}
+
+bool FixedWidthConversion::Encoded::At(std::string_view text, std::size_t i) const {
+  if (size == 0 || text.size() - i < size) return false;
+  for (std::size_t k = 0; k < size; ++k) {
+    if (text[i + k] != bytes[k]) return false;
+  }
+  return true;
+}
+
+FixedWidthConversion::FixedWidthConversion(const DecimalNumber& from_rate,
+                                           const DecimalNumber& to_rate, int decimals,
+                                           const Separators& read, const Separators& write)
+    : space_groups_(IsSpaceLike(read.thousands)),
+      read_group_(read.thousands),
+      read_point_(read.decimal),
+      write_group_(write.thousands),
+      write_point_(write.decimal),
+      decimals_(decimals) {
+  usable_ = decimals >= 0 && decimals <= 18 && read_point_.size > 0 &&
+            Coefficient(from_rate, from_coefficient_, from_scale_) &&
+            Coefficient(to_rate, to_coefficient_, to_scale_);
+}
+
+std::size_t FixedWidthConversion::GroupAt(std::string_view text, std::size_t i) const {
+  if (space_groups_) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const std::size_t left = text.size() - i;
+    if (byte(0) == ' ') return 1;
+    if (left >= 2 && byte(0) == 0xC2 && byte(1) == 0xA0) return 2;
+    if (left >= 3 && byte(0) == 0xE2 && byte(1) == 0x80 && byte(2) == 0xAF) return 3;
+    return 0;
+  }
+  return read_group_.At(text, i) ? read_group_.size : 0;
+}
+
+bool FixedWidthConversion::Append(std::string_view text, std::string& out) const {
+  if (!usable_ || text.empty()) return false;
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t coefficient = 0;
+  int digits = 0, fraction = 0, run = 0;
+  bool grouped = false;
+  // The integer part: digits, and groups of three after a first one of one to three.
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      coefficient = coefficient * 10 + static_cast<unsigned>(c - '0');
+      ++digits, ++run;
+      continue;
+    }
+    const std::size_t group = GroupAt(text, i);
+    if (group == 0) break;
+    if (run == 0 || (grouped ? run != 3 : run > 3)) return false;
+    if (i + group >= text.size() || !IsDigit(text[i + group])) return false;
+    grouped = true;
+    run = 0;
+    i += group - 1;
+  }
+  if (grouped && run != 3) return false;
+  if (i < text.size()) {
+    if (!read_point_.At(text, i)) return false;
+    for (i += read_point_.size; i < text.size(); ++i) {
+      if (!IsDigit(text[i])) return false;
+      coefficient = coefficient * 10 + static_cast<unsigned>(text[i] - '0');
+      ++digits, ++fraction;
+    }
+  }
+  if (digits == 0 || digits > kMaxDigits) return false;
+
+  // result * 10^decimals = coefficient * to * 10^shift / from, rounded half away from zero.
+  const int shift = from_scale_ - to_scale_ - fraction + decimals_;
+  if (shift > 11 || shift < -19) return false;  // 10^18 * 10^9 * 10^11 < 2^128
+  Wide num = static_cast<Wide>(coefficient) * to_coefficient_;
+  Wide den = from_coefficient_;
+  if (shift > 0) num *= PowerOfTen(shift);
+  if (shift < 0) den *= PowerOfTen(-shift);
+  Wide quotient, remainder;
+  if ((num >> 64) == 0 && (den >> 64) == 0) {
+    const auto n = static_cast<std::uint64_t>(num), d = static_cast<std::uint64_t>(den);
+    quotient = n / d, remainder = n % d;
+  } else {
+    quotient = num / den, remainder = num % den;
+  }
+  if (remainder >= den - remainder) ++quotient;
+  AppendFixed(quotient, decimals_, negative && quotient != 0, write_group_, write_point_, out);
+  return true;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,50 @@
+// The fast path of a conversion: a short plain amount ("1234.56", "-1 234 567,89") read,
+// converted and written on machine integers, with no allocation. It gives exactly what the
+// general path gives, and leaves every other text to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+
+namespace kolvane {
+
+class FixedWidthConversion {
+ public:
+  // Conversion by the one exact ratio to_rate / from_rate, rounded to `decimals`, of amounts
+  // read under `read` and written under `write`.
+  FixedWidthConversion(const DecimalNumber& from_rate, const DecimalNumber& to_rate, int decimals,
+                       const Separators& read, const Separators& write);
+
+  // Appends the result of `text` (digits grouped by three where the locale groups, a decimal
+  // separator and its digits, an optional "-" first, no blank, no exponent, at most 18
+  // digits) to `out`. False, with nothing appended, for any other text, or when the path has
+  // no fixed-width form.
+  bool Append(std::string_view text, std::string& out) const;
+
+ private:
+  // A separator's UTF-8 bytes, compared in place.
+  struct Encoded {
+    char bytes[4] = {};
+    std::size_t size = 0;
+
+    explicit Encoded(char32_t c);
+    bool At(std::string_view text, std::size_t i) const;
+  };
+
+  std::size_t GroupAt(std::string_view text, std::size_t i) const;
+
+  bool usable_ = false;
+  bool space_groups_;  // the locale groups with a space-like character: any of three is read
+  Encoded read_group_, read_point_, write_group_, write_point_;
+  std::uint64_t from_coefficient_ = 1;  // the rates as coefficient * 10^-scale
+  std::uint64_t to_coefficient_ = 1;
+  int from_scale_ = 0;
+  int to_scale_ = 0;
+  int decimals_ = 2;
+};
+
+}  // namespace kolvane

@@ -1,0 +1,66 @@
+#include "core/text_conversion.h"
+
+#include "core/amount_text.h"
+
+namespace kolvane {
+
+int RoundingDecimals(Rounding rounding, const Currency& to) {
+  switch (rounding) {
+    case Rounding::kFour:
+      return 4;
+    case Rounding::kSubunit:
+      return to.subunit_decimals;
+    case Rounding::kTwo:
+      break;
+  }
+  return 2;
+}
+
+ConversionPath ConversionPath::Between(const Currency& from, const Currency& to, Rounding rounding,
+                                       std::optional<int> via) {
+  return ConversionPath{RateDecimal(from), RateDecimal(to), RoundingDecimals(rounding, to),
+                        from.IsEuro() || to.IsEuro() ? std::nullopt : via};
+}
+
+std::optional<DecimalNumber> ConversionPath::Apply(const DecimalNumber& amount) const {
+  if (!via) return RoundedRatio(amount, to_rate, from_rate, decimals);
+  const DecimalNumber one = DecimalOne();
+  const std::optional<DecimalNumber> euros = RoundedRatio(amount, one, from_rate, *via);
+  if (!euros) return std::nullopt;
+  return RoundedRatio(*euros, to_rate, one, decimals);
+}
+
+TextConversion::TextConversion(const Currency& from, const Currency& to, Rounding rounding,
+                               std::optional<int> via, const Separators& read)
+    : TextConversion(from, to, rounding, via, read, read) {}
+
+TextConversion::TextConversion(const Currency& from, const Currency& to, Rounding rounding,
+                               std::optional<int> via, const Separators& read,
+                               const Separators& write)
+    : path_(ConversionPath::Between(from, to, rounding, via)),
+      read_(read),
+      write_(write),
+      // Through the euro, the fixed-width path has nothing to do: -1 decimals turn it off.
+      fixed_(path_.from_rate, path_.to_rate, path_.via ? -1 : path_.decimals, read, write) {}
+
+TextResult TextConversion::Apply(std::string_view text) const {
+  TextResult result{true, {}};
+  if (fixed_.Append(text, result.text)) return result;
+  const std::optional<DecimalNumber> amount = ReadAmount(text, read_);
+  if (!amount) return {false, ConvertErrorMessage(text)};
+  const std::optional<DecimalNumber> converted = path_.Apply(*amount);
+  if (!converted) {
+    return {false, "'" + std::string(text) + "' est hors des limites du calcul exact"};
+  }
+  result.text = FormatAmount(*converted, path_.decimals, write_);
+  return result;
+}
+
+bool TextConversion::AppendTo(std::string_view text, std::string& out) const {
+  if (fixed_.Append(text, out)) return true;
+  TextResult result = Apply(text);
+  if (result.ok) out += result.text;
+  return result.ok;
+}
+
+}  // namespace kolvane

@@ -1,0 +1,73 @@
+// The exact conversion of amounts between two currencies (the euro or a row of the table),
+// with decimal arithmetic throughout: the engine of the window and of kolvane-convert.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/currency_table.h"
+#include "core/fixed_width_conversion.h"
+#include "core/number_text.h"
+
+namespace kolvane {
+
+enum class Rounding {
+  kTwo,      // 2 decimals
+  kFour,     // 4 decimals
+  kSubunit,  // the decimals of the sub-unit of the currency converted to (2 for the euro)
+};
+
+// The decimals of a result in `to` under `rounding`.
+int RoundingDecimals(Rounding rounding, const Currency& to);
+
+// How an amount goes from one currency to another.
+struct ConversionPath {
+  DecimalNumber from_rate;  // units of the amount's currency per euro
+  DecimalNumber to_rate;    // units of the result's currency per euro
+  int decimals = 2;         // of the result, rounded half away from zero (0 to 18)
+  // When set, the amount is first turned into euros rounded half away from zero to this many
+  // decimals (the law's path between two national currencies); else the one ratio is exact.
+  std::optional<int> via;
+
+  // The path from `from` to `to`; `via` only applies between two national currencies, with
+  // the euro on either side the conversion is one exact ratio.
+  static ConversionPath Between(const Currency& from, const Currency& to, Rounding rounding,
+                                std::optional<int> via);
+
+  // amount * to_rate / from_rate along the path, exact for every amount; nullopt only when a
+  // rate is zero.
+  std::optional<DecimalNumber> Apply(const DecimalNumber& amount) const;
+};
+
+// The result of one amount text: its text, or why it has none (French, quoting the amount).
+struct TextResult {
+  bool ok = false;
+  std::string text;
+};
+
+// The conversion of amount texts between two currencies: read with grouping (ReadAmount)
+// under `read`, converted exactly, written with exactly the result's decimals (FormatAmount)
+// under `write` (by default `read`). Short plain amounts take a fixed-width path that gives
+// the same results.
+class TextConversion {
+ public:
+  TextConversion(const Currency& from, const Currency& to, Rounding rounding,
+                 std::optional<int> via, const Separators& read);
+  TextConversion(const Currency& from, const Currency& to, Rounding rounding,
+                 std::optional<int> via, const Separators& read, const Separators& write);
+
+  // Fails on a text that is not a number: the result is never approximated.
+  TextResult Apply(std::string_view text) const;
+
+  // Appends the result of `text` to `out` and returns true; appends nothing and returns
+  // false where Apply fails.
+  bool AppendTo(std::string_view text, std::string& out) const;
+
+ private:
+  ConversionPath path_;
+  Separators read_, write_;
+  FixedWidthConversion fixed_;
+};
+
+}  // namespace kolvane
