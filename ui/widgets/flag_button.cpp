@@ -5,10 +5,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/widgets/flat_button.h"
 #include "ui/widgets/focus_frame.h"
 
 namespace kolvane {
 namespace {
+
+// The gold of the window's rings and stars.
+const QColor kSelectedGold(214, 175, 70);
 
 // A button to the reader whatever its checkable state: Qt's own interface would call a
 // checkable button a check box.
@@ -58,6 +62,7 @@ void InstallFlagInterface() {
 
 FlagButton::FlagButton(QWidget* parent) : QAbstractButton(parent) {
   InstallFlagInterface();
+  setAttribute(Qt::WA_Hover);  // repainted as the mouse comes and goes
   setCheckable(true);
   setAutoExclusive(false);
   setFocusPolicy(Qt::TabFocus);
@@ -74,6 +79,15 @@ void FlagButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   if (!pixmap_.isNull()) p.drawPixmap(rect(), pixmap_);
+  // Under the mouse the flag stands out, pressed it sinks in.
+  if (isDown() || (underMouse() && isEnabled())) DrawThinFrame(p, rect(), !isDown());
+  // The selected flag wears the design's gold, inside the focus frame when it has both.
+  if (isChecked()) {
+    const int inset = hasFocus() ? 2 : 0;
+    p.setPen(QPen(kSelectedGold, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect().adjusted(inset, inset, -inset, -inset)).adjusted(1, 1, -1, -1));
+  }
   if (hasFocus()) DrawFocusFrame(p, rect());
 }
 
