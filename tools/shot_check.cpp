@@ -5,11 +5,10 @@
 //   shot_check contrast <shot.png> <x> <y> <w> <h>
 //       prints the contrast ratio (WCAG) between the face of the area, its median
 //       colour, and the pixel that stands out most from it: a caption's ink
-//   shot_check ink <shot.png> <margin> <gap>
-//       finds the runs of columns holding ink (3:1 against the field's face) inside the
-//       margin, split by gaps of at least <gap> columns (a number's group separators), and
-//       fails unless the first run is at least 0.8 times as wide as the second: a number
-//       cut on its left shows a narrower first group
+//   shot_check ink <shot.png> <margin> <right>
+//       prints the first and last columns holding ink (3:1 against the field's face)
+//       inside the margin, and fails unless there is ink and it ends by column <right>:
+//       a number scrolled to its end, its start cut off, runs up to the field's edge
 //   shot_check sharpness <shot.png> <scale> <x> <y> <w> <h>
 //       prints the mean squared gradient of the grey levels in the area, per logical pixel
 //       (times scale squared): a picture drawn at the screen's density scores higher than
@@ -96,30 +95,18 @@ int Contrast(char** argv) {
 
 int Ink(char** argv) {
   const QImage shot = Read(argv[2]);
-  const int margin = std::atoi(argv[3]), gap = std::atoi(argv[4]);
+  const int margin = std::atoi(argv[3]), right = std::atoi(argv[4]);
   const double face = Luminance(shot.pixel(shot.width() / 2, margin));
-  std::vector<bool> inked(shot.width(), false);
+  int first = -1, last = -1;
   for (int x = margin; x < shot.width() - margin; ++x)
     for (int y = margin; y < shot.height() - margin; ++y)
-      if (Ratio(Luminance(shot.pixel(x, y)), face) >= 3) inked[x] = true;
-  std::vector<std::pair<int, int>> runs;  // first and last column
-  int blank = gap;
-  for (int x = 0; x < shot.width(); ++x) {
-    if (!inked[x]) {
-      ++blank;
-      continue;
-    }
-    if (blank >= gap || runs.empty())
-      runs.emplace_back(x, x);
-    else
-      runs.back().second = x;
-    blank = 0;
-  }
-  for (const auto& [first, last] : runs) std::printf("%d-%d ", first, last);
-  std::printf("\n");
-  if (runs.size() < 2) return 1;
-  const int first = runs[0].second - runs[0].first + 1, second = runs[1].second - runs[1].first + 1;
-  return first >= 0.8 * second ? 0 : 1;
+      if (Ratio(Luminance(shot.pixel(x, y)), face) >= 3) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  std::printf("ink from column %d to %d\n", first, last);
+  return first >= 0 && last <= right ? 0 : 1;
 }
 
 int Sharpness(char** argv) {

@@ -15,6 +15,10 @@ constexpr int kTextMarginY = 1;
 
 constexpr char kObjectName[] = "TextFit";
 
+// Three pixels to spare: the cursor after the last character, and a gap before the edge,
+// so a fitted number never looks as if it ran on past it.
+bool Fits(int advance, int width) { return advance + 3 < width; }
+
 // As QLineEdit::initStyleOption (protected) fills it.
 QStyleOptionFrame PanelOption(const QLineEdit& edit) {
   QStyleOptionFrame panel;
@@ -67,11 +71,10 @@ void TextFit::Refit() {
   int size = design_pixel_size_;
   for (; size > kMinimumPixelSize; --size) {
     font.setPixelSize(size);
-    // A pixel to spare: the cursor stands after the last character.
-    if (QFontMetrics(font).horizontalAdvance(text) < width) break;
+    if (Fits(QFontMetrics(font).horizontalAdvance(text), width)) break;
   }
   font.setPixelSize(size);
-  cut_ = QFontMetrics(font).horizontalAdvance(text) >= width;
+  cut_ = !Fits(QFontMetrics(font).horizontalAdvance(text), width);
   if (font != edit_.font()) edit_.setFont(font);
   // A long text not being typed in starts at its first character (the cursor, which the
   // edit scrolls to, would stand after the last one).
