@@ -123,72 +123,78 @@ void Horizontal(QPainter& p, double w, double h, QColor a, QColor b, QColor c) {
 }
 
 void DrawFlags() {
-  SaveFlag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57));
-       },
+  SaveFlag([](QPainter& p, double w,
+              double h) { Vertical(p, w, h, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); },
            "french_gs.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {  // 1 : 2 : 1
-         p.fillRect(QRectF(0, 0, w, h), QColor(170, 21, 27));
-         p.fillRect(QRectF(0, h / 4, w, h / 2), QColor(241, 191, 0));
-       },
-           "12.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, Qt::black, QColor(253, 218, 36), QColor(239, 51, 64));
-       },
-           "drap007.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {  // Nordic cross, 5 : 3 : 10 by 4 : 3 : 4
-         p.fillRect(QRectF(0, 0, w, h), Qt::white);
-         QColor blue(0, 47, 108);
-         p.fillRect(QRectF(w * 5 / 18, 0, w * 3 / 18, h), blue);
-         p.fillRect(QRectF(0, h * 4 / 11, w, h * 3 / 11), blue);
-       },
-           "finlandW.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55));
-       },
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // 1 : 2 : 1
+        p.fillRect(QRectF(0, 0, w, h), QColor(170, 21, 27));
+        p.fillRect(QRectF(0, h / 4, w, h / 2), QColor(241, 191, 0));
+      },
+      "12.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Vertical(p, w, h, Qt::black, QColor(253, 218, 36), QColor(239, 51, 64));
+      },
+      "drap007.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // Nordic cross, 5 : 3 : 10 by 4 : 3 : 4
+        p.fillRect(QRectF(0, 0, w, h), Qt::white);
+        QColor blue(0, 47, 108);
+        p.fillRect(QRectF(w * 5 / 18, 0, w * 3 / 18, h), blue);
+        p.fillRect(QRectF(0, h * 4 / 11, w, h * 3 / 11), blue);
+      },
+      "finlandW.jpg");
+  SaveFlag([](QPainter& p, double w,
+              double h) { Vertical(p, w, h, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); },
            "flag_italie.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, Qt::black, QColor(221, 0, 0), QColor(255, 206, 0));
-       },
+  SaveFlag([](QPainter& p, double w,
+              double h) { Horizontal(p, w, h, Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)); },
            "germany_gs.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, QColor(174, 28, 40), Qt::white, QColor(33, 70, 139));
-       },
-           "paysbasW.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {  // nine stripes, a cross on five of them
-         QColor blue(13, 94, 175);
-         double s = h / 9;
-         for (int i = 0; i < 9; ++i) p.fillRect(QRectF(0, i * s, w, s), i % 2 ? Qt::white : blue);
-         p.fillRect(QRectF(0, 0, 5 * s, 5 * s), blue);
-         p.fillRect(QRectF(2 * s, 0, s, 5 * s), Qt::white);
-         p.fillRect(QRectF(0, 2 * s, 5 * s, s), Qt::white);
-       },
-           "greeceW.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, QColor(22, 155, 98), Qt::white, QColor(255, 136, 62));
-       },
-           "Irelande1.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, QColor(200, 16, 46), Qt::white, QColor(200, 16, 46));
-       },
-           "drap005.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, QColor(237, 41, 57), Qt::white, QColor(0, 161, 222));
-       },
-           "luxemboW.jpg");
-  SaveFlag([](QPainter& p, double w, double h) {  // green 2/5, red 3/5, the sphere and shield
-         p.fillRect(QRectF(0, 0, w * 2 / 5, h), QColor(0, 102, 0));
-         p.fillRect(QRectF(w * 2 / 5, 0, w * 3 / 5, h), QColor(255, 0, 0));
-         QPointF c(w * 2 / 5, h / 2);
-         double r = h * 0.3;
-         p.setBrush(QColor(255, 221, 0));
-         p.drawEllipse(c, r, r);
-         p.setBrush(QColor(255, 0, 0));
-         p.drawEllipse(c, r * 0.62, r * 0.62);
-         p.setBrush(Qt::white);
-         p.drawRoundedRect(QRectF(c.x() - r * 0.35, c.y() - r * 0.42, r * 0.7, r * 0.8), 8, 8);
-       },
-           "portugaW.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Horizontal(p, w, h, QColor(174, 28, 40), Qt::white, QColor(33, 70, 139));
+      },
+      "paysbasW.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // nine stripes, a cross on five of them
+        QColor blue(13, 94, 175);
+        double s = h / 9;
+        for (int i = 0; i < 9; ++i) p.fillRect(QRectF(0, i * s, w, s), i % 2 ? Qt::white : blue);
+        p.fillRect(QRectF(0, 0, 5 * s, 5 * s), blue);
+        p.fillRect(QRectF(2 * s, 0, s, 5 * s), Qt::white);
+        p.fillRect(QRectF(0, 2 * s, 5 * s, s), Qt::white);
+      },
+      "greeceW.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Vertical(p, w, h, QColor(22, 155, 98), Qt::white, QColor(255, 136, 62));
+      },
+      "Irelande1.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Horizontal(p, w, h, QColor(200, 16, 46), Qt::white, QColor(200, 16, 46));
+      },
+      "drap005.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Horizontal(p, w, h, QColor(237, 41, 57), Qt::white, QColor(0, 161, 222));
+      },
+      "luxemboW.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // green 2/5, red 3/5, the sphere and shield
+        p.fillRect(QRectF(0, 0, w * 2 / 5, h), QColor(0, 102, 0));
+        p.fillRect(QRectF(w * 2 / 5, 0, w * 3 / 5, h), QColor(255, 0, 0));
+        QPointF c(w * 2 / 5, h / 2);
+        double r = h * 0.3;
+        p.setBrush(QColor(255, 221, 0));
+        p.drawEllipse(c, r, r);
+        p.setBrush(QColor(255, 0, 0));
+        p.drawEllipse(c, r * 0.62, r * 0.62);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(c.x() - r * 0.35, c.y() - r * 0.42, r * 0.7, r * 0.8), 8, 8);
+      },
+      "portugaW.jpg");
 }
 
 // --- The background: 336 x 323, seen through an inscribed ellipse. ------------------------

@@ -4,8 +4,8 @@ namespace kolvane {
 
 QPalette DesignPalette() {
   const QColor face(240, 240, 240), black(0, 0, 0), white(255, 255, 255);
-  QPalette palette(black, face, white, QColor(160, 160, 160), QColor(200, 200, 200), black,
-                   white, white, face);
+  QPalette palette(black, face, white, QColor(160, 160, 160), QColor(200, 200, 200), black, white,
+                   white, face);
   palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
   palette.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
   palette.setColor(QPalette::Highlight, QColor(0, 90, 190));

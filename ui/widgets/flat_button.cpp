@@ -29,8 +29,8 @@ void FlatButton::paintEvent(QPaintEvent*) {
     icon().paint(&p, content, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
   } else {
     p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic, text());
   }
   if (pressed || hovered) DrawThinFrame(p, rect(), !pressed);

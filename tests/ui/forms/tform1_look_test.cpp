@@ -183,8 +183,8 @@ TEST_F(TForm1LookTest, TheGearSitsInTheMiddleOfItsButton) {
 TEST_F(TForm1LookTest, EveryFocusableControlShowsItsFocus) {
   form_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-  for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton5", "CheckBox1",
-                           "CheckBox2", "BitBtn1", "BitBtn3", "Image4"}) {
+  for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton5", "CheckBox1", "CheckBox2",
+                           "BitBtn1", "BitBtn3", "Image4"}) {
     SCOPED_TRACE(name);
     QWidget& control = Control(name);
     Control("Edit2").setFocus();
