@@ -27,6 +27,7 @@ packages=(
   libjpeg62-turbo-dev libfontconfig-dev libx11-dev
   libgmp-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
+  qt6-gtk-platformtheme  # a dark desktop palette (GTK_THEME=Adwaita:dark) in the screenshot test
   fonts-dejavu-core fonts-liberation fonts-urw-base35
   # the installed program: manual pages, the desktop's validators, the Debian package
   help2man locales desktop-file-utils appstream dpkg-dev file

@@ -1,7 +1,8 @@
 // Draws every picture the program ships: the window's background, the twelve flags, the
-// button glyphs, the program icon and the menu icon in the hicolor theme's sizes, into the
+// button glyphs and the program icon in the hicolor theme's sizes, into the
 // folder given as the only argument.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -11,6 +12,10 @@
 #include <QtMath>
 #include <cstdio>
 #include <functional>
+#include <vector>
+
+// jpeglib.h needs FILE and size_t first.
+#include <jpeglib.h>
 
 namespace {
 
@@ -39,12 +44,57 @@ QPainterPath Star(QPointF c, double r) {
   return path;
 }
 
+// Written with libjpeg, every channel at full resolution: Qt's writer halves the colour
+// channels (4:2:0), which smears the flags' thin stripes.
+bool SaveJpeg(const QImage& image, const QString& name, int quality) {
+  const QString path = QDir(out_dir).filePath(name);
+  FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+  if (!file) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct info;
+  jpeg_error_mgr error;
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(rgb.width());
+  info.image_height = static_cast<JDIMENSION>(rgb.height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  for (int i = 0; i < info.num_components; ++i)
+    info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::fclose(file) == 0;
+}
+
+// Every picture is drawn at 1x, and at 2x and 3x for high-density screens: "name@2x.ext".
+constexpr int kScales[] = {1, 2, 3};
+
+QString AtScale(const char* name, int scale) {
+  QString file = QString::fromLatin1(name);
+  if (scale == 1) return file;
+  const int dot = static_cast<int>(file.lastIndexOf('.'));
+  return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
 // --- Flags, drawn on a 24 x 16 grid at 8 times the size, then scaled down smoothly. -------
 
 constexpr int kScale = 8;
 constexpr int kFlagW = 24, kFlagH = 16;
 
-QImage Flag(const std::function<void(QPainter&, double w, double h)>& draw) {
+using FlagDrawing = std::function<void(QPainter&, double w, double h)>;
+
+QImage Flag(const FlagDrawing& draw, int scale) {
   QImage big(kFlagW * kScale, kFlagH * kScale, QImage::Format_RGB32);
   big.fill(Qt::white);
   QPainter p(&big);
@@ -52,7 +102,12 @@ QImage Flag(const std::function<void(QPainter&, double w, double h)>& draw) {
   p.setPen(Qt::NoPen);
   draw(p, big.width(), big.height());
   p.end();
-  return big.scaled(kFlagW, kFlagH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return big.scaled(kFlagW * scale, kFlagH * scale, Qt::IgnoreAspectRatio,
+                    Qt::SmoothTransformation);
+}
+
+void SaveFlag(const FlagDrawing& draw, const char* name) {
+  for (int scale : kScales) SaveJpeg(Flag(draw, scale), AtScale(name, scale), 95);
 }
 
 void Vertical(QPainter& p, double w, double h, QColor a, QColor b, QColor c) {
@@ -68,81 +123,89 @@ void Horizontal(QPainter& p, double w, double h, QColor a, QColor b, QColor c) {
 }
 
 void DrawFlags() {
-  Save(Flag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57));
-       }),
-       "french_gs.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {  // 1 : 2 : 1
-         p.fillRect(QRectF(0, 0, w, h), QColor(170, 21, 27));
-         p.fillRect(QRectF(0, h / 4, w, h / 2), QColor(241, 191, 0));
-       }),
-       "12.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, Qt::black, QColor(253, 218, 36), QColor(239, 51, 64));
-       }),
-       "drap007.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {  // Nordic cross, 5 : 3 : 10 by 4 : 3 : 4
-         p.fillRect(QRectF(0, 0, w, h), Qt::white);
-         QColor blue(0, 47, 108);
-         p.fillRect(QRectF(w * 5 / 18, 0, w * 3 / 18, h), blue);
-         p.fillRect(QRectF(0, h * 4 / 11, w, h * 3 / 11), blue);
-       }),
-       "finlandW.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55));
-       }),
-       "flag_italie.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, Qt::black, QColor(221, 0, 0), QColor(255, 206, 0));
-       }),
-       "germany_gs.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, QColor(174, 28, 40), Qt::white, QColor(33, 70, 139));
-       }),
-       "paysbasW.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {  // nine stripes, a cross on five of them
-         QColor blue(13, 94, 175);
-         double s = h / 9;
-         for (int i = 0; i < 9; ++i) p.fillRect(QRectF(0, i * s, w, s), i % 2 ? Qt::white : blue);
-         p.fillRect(QRectF(0, 0, 5 * s, 5 * s), blue);
-         p.fillRect(QRectF(2 * s, 0, s, 5 * s), Qt::white);
-         p.fillRect(QRectF(0, 2 * s, 5 * s, s), Qt::white);
-       }),
-       "greeceW.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {
-         Vertical(p, w, h, QColor(22, 155, 98), Qt::white, QColor(255, 136, 62));
-       }),
-       "Irelande1.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, QColor(200, 16, 46), Qt::white, QColor(200, 16, 46));
-       }),
-       "drap005.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {
-         Horizontal(p, w, h, QColor(237, 41, 57), Qt::white, QColor(0, 161, 222));
-       }),
-       "luxemboW.jpg", "JPG", 95);
-  Save(Flag([](QPainter& p, double w, double h) {  // green 2/5, red 3/5, the sphere and shield
-         p.fillRect(QRectF(0, 0, w * 2 / 5, h), QColor(0, 102, 0));
-         p.fillRect(QRectF(w * 2 / 5, 0, w * 3 / 5, h), QColor(255, 0, 0));
-         QPointF c(w * 2 / 5, h / 2);
-         double r = h * 0.3;
-         p.setBrush(QColor(255, 221, 0));
-         p.drawEllipse(c, r, r);
-         p.setBrush(QColor(255, 0, 0));
-         p.drawEllipse(c, r * 0.62, r * 0.62);
-         p.setBrush(Qt::white);
-         p.drawRoundedRect(QRectF(c.x() - r * 0.35, c.y() - r * 0.42, r * 0.7, r * 0.8), 8, 8);
-       }),
-       "portugaW.jpg", "JPG", 95);
+  SaveFlag([](QPainter& p, double w,
+              double h) { Vertical(p, w, h, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); },
+           "french_gs.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // 1 : 2 : 1
+        p.fillRect(QRectF(0, 0, w, h), QColor(170, 21, 27));
+        p.fillRect(QRectF(0, h / 4, w, h / 2), QColor(241, 191, 0));
+      },
+      "12.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Vertical(p, w, h, Qt::black, QColor(253, 218, 36), QColor(239, 51, 64));
+      },
+      "drap007.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // Nordic cross, 5 : 3 : 10 by 4 : 3 : 4
+        p.fillRect(QRectF(0, 0, w, h), Qt::white);
+        QColor blue(0, 47, 108);
+        p.fillRect(QRectF(w * 5 / 18, 0, w * 3 / 18, h), blue);
+        p.fillRect(QRectF(0, h * 4 / 11, w, h * 3 / 11), blue);
+      },
+      "finlandW.jpg");
+  SaveFlag([](QPainter& p, double w,
+              double h) { Vertical(p, w, h, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); },
+           "flag_italie.jpg");
+  SaveFlag([](QPainter& p, double w,
+              double h) { Horizontal(p, w, h, Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)); },
+           "germany_gs.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Horizontal(p, w, h, QColor(174, 28, 40), Qt::white, QColor(33, 70, 139));
+      },
+      "paysbasW.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // nine stripes, a cross on five of them
+        QColor blue(13, 94, 175);
+        double s = h / 9;
+        for (int i = 0; i < 9; ++i) p.fillRect(QRectF(0, i * s, w, s), i % 2 ? Qt::white : blue);
+        p.fillRect(QRectF(0, 0, 5 * s, 5 * s), blue);
+        p.fillRect(QRectF(2 * s, 0, s, 5 * s), Qt::white);
+        p.fillRect(QRectF(0, 2 * s, 5 * s, s), Qt::white);
+      },
+      "greeceW.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Vertical(p, w, h, QColor(22, 155, 98), Qt::white, QColor(255, 136, 62));
+      },
+      "Irelande1.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Horizontal(p, w, h, QColor(200, 16, 46), Qt::white, QColor(200, 16, 46));
+      },
+      "drap005.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {
+        Horizontal(p, w, h, QColor(237, 41, 57), Qt::white, QColor(0, 161, 222));
+      },
+      "luxemboW.jpg");
+  SaveFlag(
+      [](QPainter& p, double w, double h) {  // green 2/5, red 3/5, the sphere and shield
+        p.fillRect(QRectF(0, 0, w * 2 / 5, h), QColor(0, 102, 0));
+        p.fillRect(QRectF(w * 2 / 5, 0, w * 3 / 5, h), QColor(255, 0, 0));
+        QPointF c(w * 2 / 5, h / 2);
+        double r = h * 0.3;
+        p.setBrush(QColor(255, 221, 0));
+        p.drawEllipse(c, r, r);
+        p.setBrush(QColor(255, 0, 0));
+        p.drawEllipse(c, r * 0.62, r * 0.62);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(c.x() - r * 0.35, c.y() - r * 0.42, r * 0.7, r * 0.8), 8, 8);
+      },
+      "portugaW.jpg");
 }
 
 // --- The background: 336 x 323, seen through an inscribed ellipse. ------------------------
 
-void DrawBackground() {
+QImage Background(int scale) {
   const int w = 336, h = 323;
-  QImage image(w, h, QImage::Format_RGB32);
+  QImage image(w * scale, h * scale, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(scale, scale);
   const QColor navy(18, 34, 78), deep(8, 16, 40), gold(214, 175, 70), cream(246, 240, 222);
 
   QRadialGradient sky(QPointF(w / 2.0, h / 2.0), w * 0.62);
@@ -200,23 +263,36 @@ void DrawBackground() {
   p.setPen(QPen(gold.darker(150), 1));
   p.drawLine(QPointF(120, 285.5), QPointF(216, 285.5));
   p.end();
-  Save(image, "image4.jpg", "JPG", 92);
+  return image;
+}
+
+void DrawBackground() {
+  for (int scale : kScales) SaveJpeg(Background(scale), AtScale("image4.jpg", scale), 92);
 }
 
 // --- Glyphs: the colour of the bottom-left pixel is the transparent one. ------------------
 
 const QColor kClear(255, 0, 255);
 
-QImage Canvas(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
+QImage Canvas(int w, int h, int scale = 1) {
+  QImage image(w * scale, h * scale, QImage::Format_RGB32);
   image.fill(kClear);
   return image;
 }
 
+// Antialiasing blends the glyph into the magenta; each pixel becomes wholly the glyph's
+// colour or wholly clear, by which of the two it is nearer (red tells them apart here).
+void Harden(QImage& glyph, QRgb colour) {
+  for (int y = 0; y < glyph.height(); ++y)
+    for (int x = 0; x < glyph.width(); ++x)
+      glyph.setPixel(x, y, qRed(glyph.pixel(x, y)) > 127 ? kClear.rgb() : colour);
+}
+
 // An arrow from the calculator to the amount (down-left) or back (up-right).
-QImage Arrow(bool down) {
-  QImage image = Canvas(16, 16);
+QImage Arrow(bool down, int scale) {
+  QImage image = Canvas(16, 16, scale);
   QPainter p(&image);
+  p.scale(scale, scale);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(150, 230, 140));
   QPolygon shaft = down ? QPolygon({{9, 1}, {12, 1}, {12, 9}, {9, 9}})
@@ -228,57 +304,58 @@ QImage Arrow(bool down) {
   return image;
 }
 
-void DrawGlyphs() {
-  Save(Arrow(true), "m24.bmp", "BMP");
-  Save(Arrow(false), "m23.bmp", "BMP");
-
-  QImage close = Canvas(9, 9);
+QImage Close(int scale) {
+  QImage close = Canvas(9, 9, scale);
   {
     QPainter p(&close);
-    p.setPen(QPen(Qt::black, 1.6));
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawLine(QPointF(1, 1), QPointF(7.5, 7.5));
-    p.drawLine(QPointF(7.5, 1), QPointF(1, 7.5));
+    p.scale(scale, scale);
+    p.setPen(QPen(Qt::black, 1.6));
+    p.drawLine(QPointF(1.5, 1.5), QPointF(7.5, 7.5));
+    p.drawLine(QPointF(7.5, 1.5), QPointF(1.5, 7.5));
   }
-  // Antialiasing blends into the magenta; keep only the dark pixels.
-  for (int y = 0; y < close.height(); ++y)
-    for (int x = 0; x < close.width(); ++x)
-      if (QColor(close.pixel(x, y)).green() > 60)
-        close.setPixel(x, y, kClear.rgb());
-      else
-        close.setPixel(x, y, qRgb(0, 0, 0));
-  Save(close, "close.bmp", "BMP");
+  Harden(close, qRgb(0, 0, 0));
+  return close;
+}
 
-  QImage reduce = Canvas(9, 9);
-  {
-    QPainter p(&reduce);
-    p.fillRect(QRect(1, 6, 7, 2), Qt::black);
-  }
-  Save(reduce, "reduction.bmp", "BMP");
+QImage Reduce(int scale) {
+  QImage reduce = Canvas(9, 9, scale);
+  QPainter p(&reduce);
+  p.scale(scale, scale);
+  p.fillRect(QRect(1, 6, 7, 2), Qt::black);
+  return reduce;
+}
 
-  // The configuration button: a cog, normal then greyed, side by side.
-  QImage both = Canvas(32, 16);
+// The configuration button: a cog, normal then greyed, side by side.
+QImage Cogs(int scale) {
+  QImage both = Canvas(32, 16, scale);
+  QPainter p(&both);
+  p.scale(scale, scale);
+  p.setPen(Qt::NoPen);
   for (int half = 0; half < 2; ++half) {
-    QImage cog = Canvas(16, 16);
-    QPainter p(&cog);
-    QColor body = half ? QColor(128, 128, 128) : QColor(40, 60, 110);
-    p.setPen(Qt::NoPen);
-    p.setBrush(body);
+    p.setBrush(half ? QColor(128, 128, 128) : QColor(40, 60, 110));
     for (int i = 0; i < 8; ++i) {
       p.save();
-      p.translate(8, 8);
+      p.translate(8 + 16 * half, 8);
       p.rotate(45.0 * i);
-      p.drawRect(-1, -8, 3, 4);
+      p.drawRect(QRectF(-1.5, -8, 3, 4));
       p.restore();
     }
-    p.drawEllipse(QPoint(8, 8), 5, 5);
+    p.drawEllipse(QPointF(8 + 16 * half, 8), 5, 5);
     p.setBrush(kClear);
-    p.drawEllipse(QPoint(8, 8), 2, 2);
-    p.end();
-    QPainter b(&both);
-    b.drawImage(half * 16, 0, cog);
+    p.drawEllipse(QPointF(8 + 16 * half, 8), 2, 2);
   }
-  Save(both, "bitbtn3.bmp", "BMP");
+  return both;
+}
+
+void DrawGlyphs() {
+  for (int scale : kScales) {
+    Save(Arrow(true, scale), AtScale("m24.bmp", scale), "BMP");
+    Save(Arrow(false, scale), AtScale("m23.bmp", scale), "BMP");
+    Save(Close(scale), AtScale("close.bmp", scale), "BMP");
+    Save(Reduce(scale), AtScale("reduction.bmp", scale), "BMP");
+    Save(Cogs(scale), AtScale("bitbtn3.bmp", scale), "BMP");
+  }
 }
 
 // --- The icon: a gold euro sign on a navy disc with a flag-coloured ring. -----------------
@@ -305,34 +382,6 @@ QImage DrawIcon(int size) {
   return image;
 }
 
-// 32 x 32 in 16 colours, as the desktop's small icon: fifteen colours of the classic VGA
-// palette (dark cyan left out) and a transparent one.
-QImage SixteenColours(const QImage& image) {
-  const QVector<QRgb> vga = {
-      qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
-      qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(192, 192, 192), qRgb(128, 128, 128),
-      qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),   qRgb(0, 0, 255),
-      qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255), qRgba(0, 0, 0, 0)};
-  QImage out(image.size(), QImage::Format_Indexed8);
-  out.setColorTable(vga);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      QRgb c = image.pixel(x, y);
-      int best = 15;
-      if (qAlpha(c) >= 128) {
-        int best_distance = 1 << 30;
-        for (int i = 0; i < 15; ++i) {
-          int dr = qRed(c) - qRed(vga[i]), dg = qGreen(c) - qGreen(vga[i]),
-              db = qBlue(c) - qBlue(vga[i]);
-          int distance = dr * dr + dg * dg + db * db;
-          if (distance < best_distance) best_distance = distance, best = i;
-        }
-      }
-      out.setPixel(x, y, static_cast<uint>(best));
-    }
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -347,8 +396,7 @@ int main(int argc, char** argv) {
   DrawBackground();
   DrawFlags();
   DrawGlyphs();
-  Save(SixteenColours(DrawIcon(32)), "mainicon.png", "PNG");
-  // The desktop's menu icon, in the sizes of the hicolor theme.
+  // The program's icon, in the sizes of the hicolor theme: the window's and the menu's.
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QString folder = QString("icons/hicolor/%1x%1/apps").arg(size);
     QDir(out_dir).mkpath(folder);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program under a window manager on Xvfb: its window is cut to an ellipse, and
-# it stays above another window while "Fenêtre en 1er plan" is checked.
+# The real program under a window manager on Xvfb: its window is cut to an ellipse, it
+# stays above another window while "Fenêtre en 1er plan" is checked, and its error box
+# comes above it.
 #   x11_shape_test.sh <kolvane> <assets folder>
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
@@ -8,6 +9,8 @@ xvfb_session "$1" "$2"
 start_helper jwm
 wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || fail "no window manager"
 
+# A VAT of -100, for the error box below; the other settings as they come by default.
+printf '[Parametres]\r\nTVA=-100\r\n' >"$bin/kolvane.ini"
 start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
 probe() { python3 "$here/x11_probe.py" shape "$window" 336 323; }
@@ -37,6 +40,20 @@ click_box  # checked again
 click_other
 wait_until stacked_above "$window" "$other" || fail "checked again, yet under the other window"
 has_ellipse || fail "the box lost the shape: $(probe)"
+
+# An error box comes above the on-top window: "-" (SpeedButton4, at 24, 144) divides the
+# amount by 1 + VAT / 100, which a VAT of -100 makes 0.
+xdotool mousemove $((X + 70)) $((Y + 130)) click 1 type 5
+xdotool mousemove $((X + 35)) $((Y + 155)) click 1
+error_box() {
+  box=$(xdotool search --onlyvisible --name '^kolvane$' | grep -vx "$window" | head -n1)
+  [ -n "$box" ]
+}
+wait_until error_box || fail "no error box"
+wait_until stacked_above "$box" "$window" || fail "the error box is under the window"
+xdotool windowactivate --sync "$box" key Return
+wait_until bash -c "! xdotool search --onlyvisible --name '^kolvane$' | grep -qx '$box'" ||
+  fail "the error box did not close"
 
 # The close button, BitBtn1 at 165, -1, 17 x 17.
 xdotool mousemove --window "$window" 173 7 click 1

@@ -71,8 +71,13 @@ int RunKolvane(int& argc, char** argv) {
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
   // Desktops that match windows to their menu entry by name (Wayland's app id) find it.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kolvane"));
-  QApplication::setWindowIcon(
-      QIcon(QPixmap::fromImage(ReadBuiltIn(QStringLiteral(":/design/mainicon.png"), "PNG"))));
+  // The window's and the notification area's icon: true colour, at every size drawn.
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(ReadBuiltIn(
+        QStringLiteral(":/design/icons/hicolor/%1x%1/apps/org.example.Kolvane.png").arg(size),
+        "PNG")));
+  QApplication::setWindowIcon(icon);
   // Qt's font database is built on the warm-up thread while the window's first controls
   // are created.
   fonts.ApplicationReady();

@@ -8,6 +8,11 @@
 
 #include "core/currency_table.h"
 #include "ui/widgets/caption_click.h"
+#include "ui/widgets/design_palette.h"
+#include "ui/widgets/flat_button.h"
+#include "ui/widgets/focus_check_box.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/binding/design_controls.h"
 #include "ui/platform/links.h"
 #include "ui/pictures/picture_files.h"
@@ -39,8 +44,9 @@ ClickLabel* Picture(QWidget& form, const char* name, QRect place) {
 
 // Reached by Tab alone: a click leaves the focus in the field being typed in.
 QToolButton* SpeedButton(QWidget& form, const char* name, QRect place) {
-  auto* button = CreateControl<QToolButton>(form, name, place);
+  auto* button = CreateControl<FlatButton>(form, name, place);
   button->setAutoRaise(true);
+  button->setAttribute(Qt::WA_Hover);
   button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
@@ -58,21 +64,28 @@ AutoSizeLabel* Label(QWidget& form, const char* name, QPoint place, const QStrin
 }
 
 QCheckBox* CheckBox(QWidget& form, const char* name, QRect place) {
-  return CreateControl<QCheckBox>(form, name, place);
+  return CreateControl<FocusCheckBox>(form, name, place);
 }
 
 QPushButton* BitBtn(QWidget& form, const char* name, QRect place) {
-  return CreateControl<QPushButton>(form, name, place);
+  return CreateControl<GlyphButton>(form, name, place);
 }
 
-// The configuration button's glyph: two states side by side, normal then disabled.
+// The configuration button's glyph: two states side by side, normal then disabled, drawn
+// at each scale ("bitbtn3@2x.bmp"); the icon picks the one for the screen.
 QIcon TwoStateGlyph(const QString& resource) {
-  QImage both = ReadBuiltIn(resource, "BMP");
   QIcon icon;
-  if (both.isNull()) return icon;
-  int half = both.width() / 2;
-  icon.addPixmap(GlyphPixmap(both.copy(0, 0, half, both.height())), QIcon::Normal);
-  icon.addPixmap(GlyphPixmap(both.copy(half, 0, half, both.height())), QIcon::Disabled);
+  for (int scale = 1; scale <= 3; ++scale) {
+    QImage both = ReadBuiltIn(ScaledPictureName(resource, scale), "BMP");
+    if (both.isNull()) continue;
+    int half = both.width() / 2;
+    QImage normal = both.copy(0, 0, half, both.height());
+    QImage disabled = both.copy(half, 0, half, both.height());
+    normal.setDevicePixelRatio(scale);
+    disabled.setDevicePixelRatio(scale);
+    icon.addPixmap(GlyphPixmap(normal), QIcon::Normal);
+    icon.addPixmap(GlyphPixmap(disabled), QIcon::Disabled);
+  }
   return icon;
 }
 
@@ -153,8 +166,8 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
                       Qt::WindowMinimizeButtonHint);
   form.setWindowTitle(QString::fromUtf8(kDesignCaption));
   form.setFixedSize(kClientWidth, kClientHeight);
-  QPalette palette = form.palette();
-  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  // The design's light colours, whatever the desktop's; the window is of button-face colour.
+  const QPalette palette = DesignPalette();
   form.setPalette(palette);
   form.setFont(SansFace(11));
 
@@ -209,6 +222,7 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.Edit2->setReadOnly(true);
   d.RxCalcEdit = CreateControl<CalcEdit>(form, "RxCalcEdit", QRect(112, 24, 121, 21), seps);
   d.RxCalcEdit->setFixedHeight(21);
+  d.RxCalcEdit->Popup().setPalette(palette);
   d.CheckBox2 = CheckBox(form, "CheckBox2", QRect(120, 208, 13, 17));
   d.Panel1 = CreateControl<TitledLabel>(form, "Panel1", QRect(24, 96, 97, 17));
   d.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -224,6 +238,12 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.BitBtn3->setIcon(TwoStateGlyph(QStringLiteral(":/design/bitbtn3.bmp")));
   d.BitBtn3->setIconSize(QSize(16, 16));
   d.CheckBox1 = CheckBox(form, "CheckBox1", QRect(136, 224, 13, 17));
+
+  // A number is shown whole, in a smaller font if it must, or visibly cut.
+  TextFit::Install(*d.Edit1);
+  TextFit::Install(*d.Edit2);
+  CalcEdit* calc = d.RxCalcEdit;
+  TextFit::Install(*calc, [calc] { return calc->hasFocus() ? calc->text() : calc->PaintedText(); });
 
   SetTabOrder(d);
   DescribeForReader(form, d);

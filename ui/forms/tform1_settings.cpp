@@ -1,4 +1,6 @@
 // TForm1's settings and pictures: what LoadSettings applies and SaveSettings gathers.
+#include <QGuiApplication>
+
 #include "form/shown_settings.h"
 #include "settings/program_layout.h"
 #include "settings/settings_file.h"
@@ -40,8 +42,10 @@ void TForm1::LoadSettings() {
 
 void TForm1::LoadPictures() {
   const QStringList& folders = files_.picture_folders;
+  // Drawn for the screen's density: a 2x picture on a 2x screen stays sharp.
+  const qreal ratio = qApp->devicePixelRatio();
   for (const PictureFile& picture : kPictures) {
-    QImage image = LoadPicture(QString::fromLatin1(picture.name), folders);
+    QImage image = LoadPictureForScale(QString::fromLatin1(picture.name), folders, ratio);
     QPixmap pixmap = QPixmap::fromImage(image);
     if (picture.flag == 0)
       d_.Image->setPixmap(pixmap);
@@ -57,9 +61,9 @@ void TForm1::LoadPictures() {
                           {"close.bmp", d_.BitBtn1},
                           {"reduction.bmp", d_.BitBtn2}};
   for (const Glyph& glyph : glyphs) {
-    QImage image = LoadPicture(QString::fromLatin1(glyph.name), folders);
+    QImage image = LoadPictureForScale(QString::fromLatin1(glyph.name), folders, ratio);
     glyph.button->setIcon(GlyphPixmap(image));
-    glyph.button->setIconSize(image.size());
+    glyph.button->setIconSize(image.deviceIndependentSize().toSize());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/pictures/deferred_icon.h"
 #include "ui/binding/design_controls.h"
 #include "ui/accessibility/reader_names.h"
+#include "ui/widgets/design_palette.h"
 
 namespace kolvane {
 namespace {
@@ -54,6 +55,7 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
   dialog.move(kDialogLeft, kDialogTop);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setFont(SansFace(11));
+  dialog.setPalette(DesignPalette());
 
   TForm2Design d{};
   d.Label1 = CreateControl<QLabel>(dialog, "Label1", QRect(16, 80, 206, 13));

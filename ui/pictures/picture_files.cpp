@@ -19,15 +19,40 @@ QStringList DefaultPictureFolders() {
   return folders;
 }
 
-QImage LoadPicture(const QString& name, const QStringList& folders) {
-  QString path = name;
+namespace {
+
+QString FoundPath(const QString& name, const QStringList& folders) {
   for (const QString& folder : folders) {
     QString candidate = folder.isEmpty() ? name : QDir(folder).filePath(name);
-    if (QFileInfo(candidate).isFile()) {
-      path = candidate;
-      break;
-    }
+    if (QFileInfo(candidate).isFile()) return candidate;
   }
+  return QString();
+}
+
+}  // namespace
+
+QString ScaledPictureName(const QString& name, int scale) {
+  if (scale <= 1) return name;
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const qsizetype end = dot < 0 ? name.size() : dot;
+  return name.left(end) + QStringLiteral("@%1x").arg(scale) + name.mid(end);
+}
+
+QImage LoadPictureForScale(const QString& name, const QStringList& folders, qreal device_ratio) {
+  for (int scale = 3; scale >= 2; --scale) {
+    if (device_ratio <= scale - 1) continue;
+    const QString variant = ScaledPictureName(name, scale);
+    if (FoundPath(variant, folders).isEmpty()) continue;
+    QImage image = LoadPicture(variant, folders);
+    image.setDevicePixelRatio(scale);
+    return image;
+  }
+  return LoadPicture(name, folders);
+}
+
+QImage LoadPicture(const QString& name, const QStringList& folders) {
+  QString path = FoundPath(name, folders);
+  if (path.isEmpty()) path = name;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw EFOpenError("Impossible d'ouvrir le fichier " + name.toStdString());
@@ -69,6 +94,7 @@ QPixmap GlyphPixmap(const QImage& glyph) {
     for (int x = 0; x < image.width(); ++x)
       if (row[x] == transparent) row[x] = qRgba(0, 0, 0, 0);
   }
+  image.setDevicePixelRatio(glyph.devicePixelRatio());
   return QPixmap::fromImage(image);
 }
 

@@ -37,6 +37,14 @@ QStringList DefaultPictureFolders();
 // content is not a picture of its kind.
 QImage LoadPicture(const QString& name, const QStringList& folders);
 
+// The picture `name` drawn for a screen of `device_ratio` device pixels to a pixel: the
+// first of "name@3x.ext" (a ratio above 2) and "name@2x.ext" (above 1) that a folder holds,
+// else `name` itself, read by LoadPicture and marked with the scale it was drawn at.
+QImage LoadPictureForScale(const QString& name, const QStringList& folders, qreal device_ratio);
+
+// "image4@2x.jpg" for "image4.jpg" at scale 2; `name` itself at scale 1.
+QString ScaledPictureName(const QString& name, int scale);
+
 // Decodes `data` as `format` ("BMP", "PNG": the formats built into Qt) with Qt's own
 // handler alone; a null image when it is not a picture of that kind. QImage's loaders
 // would first load every image plugin installed to ask each of them, at start-up.
@@ -46,7 +54,7 @@ QImage DecodeBuiltIn(const QByteArray& data, const char* format);
 QImage ReadBuiltIn(const QString& path, const char* format);
 
 // A button glyph as the bitmap buttons draw it: the colour of its bottom-left pixel is
-// transparent.
+// transparent. The pixmap keeps the glyph's device pixel ratio.
 QPixmap GlyphPixmap(const QImage& glyph);
 
 }  // namespace kolvane

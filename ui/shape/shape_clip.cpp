@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace kolvane {
 
@@ -18,19 +19,51 @@ ShapeClip::ShapeClip(QWidget& window) : QWidget(&window), window_(window) {
   raise();
 }
 
-void ShapeClip::SetShape(const QRegion& shape) {
-  // Pixels leaving the shape are cleared; those entering it are painted by the controls.
-  QRegion changed = shape_.xored(shape).intersected(rect());
+namespace {
+
+// The pixels an ellipse touches at all: a pixel of the window's own region holds whole
+// logical pixels, each of which may be partly in.
+QRegion Touched(QSize ellipse) {
+  return QRegion(-1, -1, ellipse.width() + 2, ellipse.height() + 2, QRegion::Ellipse);
+}
+
+// The pixels about an ellipse's edge that its antialiasing partly clears.
+QRegion EdgeBand(QSize ellipse) {
+  if (ellipse.isEmpty()) return QRegion();
+  const QRegion whole = Touched(ellipse);
+  if (ellipse.width() <= 4 || ellipse.height() <= 4) return whole;
+  return whole.subtracted(
+      QRegion(2, 2, ellipse.width() - 4, ellipse.height() - 4, QRegion::Ellipse));
+}
+
+}  // namespace
+
+void ShapeClip::SetShape(const QRegion& shape, QSize ellipse) {
+  // Pixels leaving the shape are cleared; those entering it are painted by the controls,
+  // and so are both edges, the old one's smoothing undone and the new one's made.
+  QRegion changed = shape_.xored(shape);
+  if (ellipse != ellipse_) changed += EdgeBand(ellipse_) + EdgeBand(ellipse);
+  changed &= rect();
   shape_ = shape;
+  ellipse_ = ellipse;
   if (!changed.isEmpty()) update(changed);
 }
 
 void ShapeClip::paintEvent(QPaintEvent* event) {
-  QRegion outside = event->region().subtracted(shape_);
-  if (outside.isEmpty()) return;
+  const QRegion inside = ellipse_.isEmpty() ? shape_ : Touched(ellipse_);
+  QRegion outside = event->region().subtracted(inside);
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Clear);
   for (const QRect& rect : outside) painter.fillRect(rect, Qt::transparent);
+  if (ellipse_.isEmpty()) return;
+  // The edge's pixels keep the share of them the ellipse covers.
+  QPainterPath beyond;
+  beyond.addRect(QRectF(rect()));
+  QPainterPath ellipse;
+  ellipse.addEllipse(QRectF(QPointF(0, 0), QSizeF(ellipse_)));
+  painter.setClipRegion(event->region() & inside);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(beyond.subtracted(ellipse), Qt::transparent);
 }
 
 bool ShapeClip::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,8 @@
 //
 // The window is made translucent, and this widget, laid over all of its children and
 // transparent to the mouse, clears every pixel outside the current shape after they have
-// painted. Each new shape repaints only what changed, so the animations stay cheap.
+// painted. Each new shape repaints only what changed, so the animations stay cheap. An
+// elliptic shape gets an antialiased edge, in device pixels: the compositor blends it.
 #pragma once
 
 #include <QRegion>
@@ -16,7 +17,9 @@ class ShapeClip : public QWidget {
   // Must come before the window's native window is made: translucency is chosen then.
   explicit ShapeClip(QWidget& window);
 
-  void SetShape(const QRegion& shape);
+  // `ellipse`, when given, is the size of the ellipse inscribed in (0, 0, ellipse) whose
+  // pixels make `shape`: its edge is then smoothed.
+  void SetShape(const QRegion& shape, QSize ellipse = QSize());
   const QRegion& shape() const { return shape_; }
 
  protected:
@@ -27,6 +30,7 @@ class ShapeClip : public QWidget {
  private:
   QWidget& window_;
   QRegion shape_;
+  QSize ellipse_;
 };
 
 }  // namespace kolvane

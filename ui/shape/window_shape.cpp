@@ -43,7 +43,7 @@ void WindowShaper::PaintOnlyInside() {
 
 void WindowShaper::Apply(QSize size) {
   QRegion shape = EllipseShape(size);
-  if (clip_) clip_->SetShape(shape);
+  if (clip_) clip_->SetShape(shape, size);
   window_.setMask(shape);
   // QWidget skips a mask equal to its last one, yet a native window made anew has lost it.
   if (QWindow* native = window_.windowHandle()) native->setMask(shape);

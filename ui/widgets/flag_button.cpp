@@ -6,10 +6,14 @@
 #include <QPainter>
 
 #include "ui/accessibility/reader_interface.h"
+#include "ui/widgets/flat_button.h"
 #include "ui/widgets/focus_frame.h"
 
 namespace kolvane {
 namespace {
+
+// The gold of the window's rings and stars.
+const QColor kSelectedGold(214, 175, 70);
 
 // A radio button to the reader, one of the grid's flags, checked when selected: a reader
 // says a radio button's state as it reaches or presses it, which it does not for a push
@@ -50,6 +54,7 @@ class FlagAccessible : public QAccessibleWidget {
 
 FlagButton::FlagButton(QWidget* parent) : QAbstractButton(parent) {
   InstallReaderInterface<FlagButton, FlagAccessible>();
+  setAttribute(Qt::WA_Hover);  // repainted as the mouse comes and goes
   setCheckable(true);
   setAutoExclusive(false);
   setFocusPolicy(Qt::TabFocus);
@@ -66,6 +71,15 @@ void FlagButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   if (!pixmap_.isNull()) p.drawPixmap(rect(), pixmap_);
+  // Under the mouse the flag stands out, pressed it sinks in.
+  if (isDown() || (underMouse() && isEnabled())) DrawThinFrame(p, rect(), !isDown());
+  // The selected flag wears the design's gold, inside the focus frame when it has both.
+  if (isChecked()) {
+    const int inset = hasFocus() ? 2 : 0;
+    p.setPen(QPen(kSelectedGold, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect().adjusted(inset, inset, -inset, -inset)).adjusted(1, 1, -1, -1));
+  }
   if (hasFocus()) DrawFocusFrame(p, rect());
 }
 

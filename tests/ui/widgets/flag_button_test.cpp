@@ -98,6 +98,7 @@ TEST_F(FlagButtonTest, AReaderSeesARadioButtonCheckedWhenMarked) {
 TEST_F(FlagButtonTest, TheFocusFrameShowsOnlyWithTheFocus) {
   FlagButton& flag = *flags_[0];
   window_.setFocus();
+  flag.setAttribute(Qt::WA_UnderMouse, false);  // no hover frame, wherever the pointer is
   QImage plain = flag.grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(plain.pixelColor(0, 0), QColor(0, 85, 164));
   EXPECT_EQ(plain.pixelColor(12, 8), QColor(0, 85, 164));

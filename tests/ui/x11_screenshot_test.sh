@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# The real window on Xvfb, as it is seen: at scale 1 and 2, and under a dark desktop
+# palette, at rest and with each button hovered, pressed and focused. Each shot is compared
+# with its reference under tests/ui/screenshots/ within a small tolerance, each button's
+# caption or glyph keeps 4.5:1 contrast against its face, the lira result shows from its
+# first digit, and the 2x window is sharper than the 1x one.
+#   x11_screenshot_test.sh <kolvane> <assets folder> <tools folder> [--update]
+# --update writes the references instead of comparing (then look at them, and commit).
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb_session.sh"
+xvfb_session "$1" "$2"
+tools=$3 update=${4:-}
+references=$here/screenshots
+mkdir -p "$references" "$work/shots"
+check() { "$tools/kolvane_shot_check" "$@"; }
+
+# Controls as designed: name left top width height (the close buttons reach above 0).
+controls=(
+  "SpeedButton1 136 148 49 22" "SpeedButton2 112 48 23 22" "SpeedButton3 208 48 23 22"
+  "SpeedButton4 24 144 23 22" "SpeedButton5 80 144 23 22" "BitBtn1 165 0 17 16"
+  "BitBtn2 150 0 17 16" "BitBtn3 56 240 25 25"
+)
+# The Tab order from the amount field, and the controls whose focus is looked at.
+tab_order=(Edit1 Edit2 RxCalcEdit CheckBox2 BitBtn1 BitBtn2 BitBtn3 CheckBox1
+  Image1 Image2 Image3 Image4 Image5 Image6 Image10 Image11 Image12 Image7 Image8 Image9
+  SpeedButton2 SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton1)
+declare -A extra_places=([CheckBox2]="120 208 13 17" [CheckBox1]="136 224 13 17"
+  [Edit2]="16 176 113 21")
+
+failures=0
+complain() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# grab <file> <left> <top> <width> <height>, in the window's logical pixels.
+grab() {
+  "$tools/kolvane_grab_screen" "$1" $((X + $2 * scale)) $((Y + $3 * scale)) \
+    $(($4 * scale)) $(($5 * scale)) rect
+}
+# Grabs until the area differs from <before>: the program has painted the new state.
+grab_changed() {
+  local file=$1 before=$2
+  shift 2
+  for _ in $(seq 50); do
+    grab "$file" "$@"
+    cmp -s "$file" "$before" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Compares <shot> with its reference <name>, or writes the reference.
+compare() {
+  local shot=$1 name=$2
+  shift 2
+  if [ "$update" = --update ]; then
+    cp "$shot" "$references/$name"
+  elif [ ! -f "$references/$name" ]; then
+    complain "no reference $name"
+  else
+    check compare "$shot" "$references/$name" 1.0 "$@" >"$work/out" ||
+      complain "$name differs from its reference: $(cat "$work/out")"
+  fi
+}
+
+contrast_at_least() {
+  local shot=$1 what=$2 w=$3 h=$4 ratio
+  # Inside the frames: the caption or glyph against the face behind it.
+  ratio=$(check contrast "$shot" $((3 * scale)) $((3 * scale)) $(((w - 6) * scale)) $(((h - 6) * scale)))
+  awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || complain "$what: contrast $ratio below 4.5:1"
+}
+
+run_window() {  # <scale> <tag> [environment...]
+  scale=$1 tag=$2
+  shift 2
+  rm -f "$bin/kolvane.ini"
+  # The number format pinned: the C locale's "." and ",".
+  (cd "$work/elsewhere" && env HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    QT_SCALE_FACTOR="$scale" "$@" "$bin/kolvane") &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
+  [ -n "$window" ] || fail "no window was mapped at scale $scale"
+  wait_until bash -c "python3 '$here/x11_probe.py' shape $window $((336 * scale)) $((323 * scale)) |
+    grep -q whole=yes" || fail "no whole ellipse at scale $scale"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove 0 0
+  local shots=$work/shots/$tag
+  mkdir -p "$shots"
+
+  # At rest: the whole window, the clock and the amount field's caret left out.
+  local rest=$shots/rest.png
+  sleep 0.5  # no state to wait for: the window is still; the first paint is done by now
+  grab "$rest" 0 0 336 323
+  compare "$rest" "rest_$((scale))x.png" "$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))" \
+    "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))"
+
+  local entry name left top w h
+  for entry in "${controls[@]}"; do
+    read -r name left top w h <<<"$entry"
+    grab "$shots/$name.rest.png" "$left" "$top" "$w" "$h"
+    contrast_at_least "$shots/$name.rest.png" "$tag $name at rest" "$w" "$h"
+    xdotool mousemove $((X + (left + w / 2) * scale)) $((Y + (top + h / 2) * scale))
+    grab_changed "$shots/$name.hover.png" "$shots/$name.rest.png" "$left" "$top" "$w" "$h" ||
+      complain "$tag $name: hovering changes nothing"
+    compare "$shots/$name.hover.png" "${name}_hover_${scale}x.png"
+    contrast_at_least "$shots/$name.hover.png" "$tag $name hovered" "$w" "$h"
+    xdotool mousedown 1
+    grab_changed "$shots/$name.press.png" "$shots/$name.hover.png" "$left" "$top" "$w" "$h" ||
+      complain "$tag $name: pressing changes nothing"
+    # Released away from the button: no click.
+    xdotool mousemove 0 0
+    xdotool mouseup 1
+    compare "$shots/$name.press.png" "${name}_press_${scale}x.png"
+    contrast_at_least "$shots/$name.press.png" "$tag $name pressed" "$w" "$h"
+  done
+
+  # Focus, control by control along the Tab order. The pointer rests on the background
+  # (the keys go to the window under it, with no window manager), the amount field first.
+  xdotool mousemove $((X + 70 * scale)) $((Y + 130 * scale)) click 1
+  xdotool mousemove $((X + 168 * scale)) $((Y + 100 * scale))
+  local place target
+  for target in "${!extra_places[@]}"; do
+    grab "$shots/$target.rest.png" ${extra_places[$target]}
+  done
+  for target in "${tab_order[@]:1}"; do
+    xdotool key Tab
+    place=${extra_places[$target]:-}
+    for entry in "${controls[@]}"; do
+      read -r name left top w h <<<"$entry"
+      [ "$name" = "$target" ] && place="$left $top $w $h"
+    done
+    [ -n "$place" ] || continue
+    read -r left top w h <<<"$place"
+    # Shown as focused: the control's pixels change.
+    grab_changed "$shots/$target.focus.png" "$shots/$target.rest.png" $left $top $w $h ||
+      complain "$tag $target: no visible focus"
+    compare "$shots/$target.focus.png" "${target}_focus_${scale}x.png"
+  done
+
+  # The result field holds the lira's digits once its painting has settled.
+  lira_shown() {
+    grab "$shots/lira_$1.png" 16 176 113 21
+    ! [ -f "$shots/lira_$1.last.png" ] || ! cmp -s "$shots/lira_$1.png" "$shots/lira_$1.last.png" ||
+      return 0
+    cp "$shots/lira_$1.png" "$shots/lira_$1.last.png"
+    return 1
+  }
+  # The lira: 123456789012 euros, at 2 and 4 decimals, shows from its first digit.
+  xdotool mousemove $((X + 268 * scale)) $((Y + 144 * scale)) click 1  # Image5, Italy
+  xdotool mousemove $((X + 70 * scale)) $((Y + 130 * scale)) click 1  # the amount
+  xdotool type --delay 20 123456789012
+  local decimals
+  for decimals in 2 4; do
+    if [ "$decimals" = 4 ]; then
+      xdotool mousemove $((X + 142 * scale)) $((Y + 232 * scale)) click 1  # rounding off
+    fi
+    wait_until lira_shown "$decimals" || complain "$tag lira at $decimals decimals: not shown"
+    # Shown from its first digit: it stops short of the field's right edge (113 wide, the
+    # frame and margins 4 a side), where a number scrolled to its end would run.
+    check ink "$shots/lira_$decimals.png" $((3 * scale)) $((106 * scale)) >"$work/out" ||
+      complain "$tag lira at $decimals decimals: $(cat "$work/out")"
+    compare "$shots/lira_$decimals.png" "lira_${decimals}_${scale}x.png"
+  done
+
+  # The title painted on the background: its sharpness, per logical pixel.
+  grab "$shots/title.png" 120 66 96 26
+  echo "$tag title sharpness: $(check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)))"
+  check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)) >"$work/sharp_$tag"
+
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+}
+
+run_window 1 light_1x
+run_window 2 light_2x
+# A dark desktop palette changes nothing: the window keeps its own colours, so its shots
+# match the light references.
+if compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
+  [ "$update" = --update ] || run_window 1 dark_1x QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+else
+  complain "no GTK platform theme (qt6-gtk-platformtheme): the dark palette is not tried"
+fi
+
+one=$(cat "$work/sharp_light_1x") two=$(cat "$work/sharp_light_2x")
+awk -v a="$one" -v b="$two" 'BEGIN { exit !(b >= 1.3 * a) }' ||
+  complain "the 2x title ($two) is not sharper than the 1x one ($one)"
+
+((failures == 0)) || fail "$failures failures"
+echo ok
