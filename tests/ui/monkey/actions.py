@@ -60,7 +60,7 @@ def choose(rng, situation, monkey):
                                (1, lambda: ["click", "Edit1", *_inside(rng, MAIN["Edit1"])])])
     if situation == "popup":
         return _weighted(rng, [
-            (8, lambda: ["calc_button", rng.randrange(0, 20)]),
+            (8, lambda: ["popup_click", rng.random(), rng.random()]),
             (5, lambda: ["key", rng.choice(CALC_KEYS)]),
             (1, lambda: ["click", "SpeedButton1", *_inside(rng, MAIN["SpeedButton1"])])])
     if situation == "dialog":
@@ -181,11 +181,11 @@ def perform(action, monkey):
         xdotool("mousemove", "--window", dialog, x, y, "click", "1")
         if kind == "dialog_type":
             xdotool("key", "--clearmodifiers", action[3])
-    elif kind == "calc_button":
-        buttons = sorted(monkey.program.reader.buttons_of("Calculatrice").items())
-        if buttons:
-            x, y = buttons[action[1] % len(buttons)][1]
-            xdotool("mousemove", x, y, "click", "1")
+    elif kind == "popup_click":
+        # A point of the pop-up, given as fractions of its size: mostly one of its keys.
+        for _, x, y, w, h in monkey.x.popups(program.process.pid)[:1]:
+            xdotool("mousemove", x + int(action[1] * (w - 1)), y + int(action[2] * (h - 1)),
+                    "click", "1")
     elif kind in ("restore", "tray_menu", "quit"):
         icon = wait(lambda: tray_icon(window), monkey.o.answer_seconds) and tray_icon(window)
         if not icon:

@@ -180,6 +180,8 @@ class Monkey:
                 kinds.add("popup")
             elif name == "Configuration":
                 kinds.add("dialog")
+        if self.x.popups(self.program.process.pid):
+            kinds.add("popup")
         for kind in ("alert", "popup", "dialog"):
             if kind in kinds:
                 return kind
@@ -263,6 +265,7 @@ class Monkey:
         self.all_actions.append(action)
         self.counts["actions"] += 1
         before = self.situation()
+        self.counts["in " + before] += 1
         vat_text = self.read_dialog() if before == "dialog" else None
         links_before = self.opened_links()
         actions.perform(action, self)
@@ -381,7 +384,8 @@ def main():
     print(f"ok: seed {o.seed}, {c['actions']} actions in {time.monotonic() - began:.0f} s, "
           f"{c['judged']} results judged ({c['unjudged']} beyond range), {c['starts']} starts, "
           f"{c['closes']} closes, {c['links']} links, longest answer "
-          f"{monkey.longest_answer:.2f} s, memory growth "
+          f"{monkey.longest_answer:.2f} s; actions taken in each window: "
+          f"{ {k[3:]: v for k, v in c.items() if k.startswith('in ')} }; memory growth "
           f"{[g for _, g in monkey.memory] or 'not measured (no run of 2 minutes)'} kB")
     return 0
 

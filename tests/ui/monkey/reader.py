@@ -122,15 +122,3 @@ class Reader:
             return node.getState().contains(state)
         except Exception as error:
             raise Gone(str(error))
-
-    def buttons_of(self, window_name):
-        """Centres (screen coordinates) of the push buttons of a window, by name."""
-        found = {}
-        for window in self.app:
-            if window is None or window.name != window_name:
-                continue
-            for node in _descendants(window):
-                if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-                    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                    found[node.name] = (e.x + e.width // 2, e.y + e.height // 2)
-        return found

@@ -1,6 +1,7 @@
 """What the X server says of a window, through one libX11 connection (ctypes): whether it
 is mapped, where it lies on the screen, and the rectangles of its bounding shape."""
 import ctypes
+import subprocess
 
 
 class XRectangle(ctypes.Structure):
@@ -85,6 +86,30 @@ class XServer:
             self.xlib.XFree(rects)
         return boxes
 
+
+    def popups(self, pid):
+        """The pop-ups the process shows (menus, the calculator; not tooltips): mapped
+        override-redirect windows at the top level, as (window, x, y, width, height)."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.xlib.XQueryTree(self.display, ctypes.c_ulong(self.root), ctypes.byref(root),
+                                    ctypes.byref(parent), ctypes.byref(children),
+                                    ctypes.byref(count)):
+            return []
+        windows = [children[i] for i in range(count.value)]
+        if children:
+            self.xlib.XFree(children)
+        found = []
+        for window in windows:
+            a = self.attributes(window)
+            if a is None or a.map_state != IS_VIEWABLE or not a.override_redirect:
+                continue
+            props = subprocess.run(["xprop", "-id", str(window), "_NET_WM_PID",
+                                    "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True,
+                                   timeout=30).stdout
+            if f"= {pid}" in props and "TOOLTIP" not in props:
+                found.append((window, a.x, a.y, a.width, a.height))
+        return found
 
     def close_request(self, *windows):
         """Asks each window to close, as a window manager's close button does
