@@ -246,17 +246,10 @@ class Monkey:
             time.sleep(0.05)
 
     def read_dialog(self):
-        """The dialog's boxes, as shown; and the VAT text it would store."""
-        r = self.program.reader
-        names = {"ouverture": "Désactiver l'ouverture", "fermeture": "Désactiver la fermeture",
-                 "point": "Si votre touche point est égale à la virgule"}
-        import pyatspi
-        for key, name in names.items():
-            node = r.find_in("Configuration", name)
-            if node is not None:
-                self.hidden_settings[key] = r.state_of(node, pyatspi.STATE_CHECKED)
-        field = r.find_in("Configuration", "Valeur TVA dans votre ancienne monnaie")
-        return field.queryText().getText(0, -1) if field is not None else None
+        """Takes the dialog's boxes as shown; returns the VAT text OK would store."""
+        boxes, vat_text = self.program.reader.dialog()
+        self.hidden_settings.update(boxes)
+        return vat_text
 
     # --- the run -----------------------------------------------------------------------
 
@@ -381,7 +374,7 @@ def main():
               f"{kept.replace('.json', '-all.json')}")
         return 1
     c = monkey.counts
-    print(f"ok: seed {o.seed}, {c['actions']} actions in {time.monotonic() - began:.0f} s, "
+    print(f"ok: {'replay' if o.replay else f'seed {o.seed}'}, {c['actions']} actions in {time.monotonic() - began:.0f} s, "
           f"{c['judged']} results judged ({c['unjudged']} beyond range), {c['starts']} starts, "
           f"{c['closes']} closes, {c['links']} links, longest answer "
           f"{monkey.longest_answer:.2f} s; actions taken in each window: "

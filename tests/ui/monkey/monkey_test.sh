@@ -17,6 +17,8 @@ if [ -z "${KOLVANE_MONKEY_SESSION:-}" ]; then
 fi
 
 here=$(cd "$(dirname "$0")" && pwd)
+# The drivers leave no compiled files in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 source "$here/../xvfb_session.sh"
 xvfb_session "$1" "$2"
 shift 2

@@ -16,6 +16,9 @@ WANTED_ROLES = {"Montant": FIELD_ROLES, "Résultat": FIELD_ROLES, "€uro": set(
                 "Valeur arrondie": {pyatspi.ROLE_CHECK_BOX},
                 "Fenêtre en 1er plan": {pyatspi.ROLE_CHECK_BOX}}
 
+DIALOG_BOXES = {"ouverture": "Désactiver l'ouverture", "fermeture": "Désactiver la fermeture",
+                "point": "Si votre touche point est égale à la virgule"}
+
 
 class Gone(Exception):
     """The program is no longer on the accessibility bus."""
@@ -108,8 +111,7 @@ class Reader:
             raise Gone(str(error))
         return shown
 
-    def find_in(self, window_name, name):
-        """A control of the window named window_name, by its name."""
+    def _find_in(self, window_name, name):
         for window in self.app:
             if window is not None and window.name == window_name:
                 for node in _descendants(window):
@@ -117,8 +119,15 @@ class Reader:
                         return node
         return None
 
-    def state_of(self, node, state):
+    def dialog(self):
+        """The configuration dialog's boxes, by setting, and the text of its VAT field."""
+        boxes = {}
         try:
-            return node.getState().contains(state)
+            for key, name in DIALOG_BOXES.items():
+                node = self._find_in("Configuration", name)
+                if node is not None:
+                    boxes[key] = node.getState().contains(pyatspi.STATE_CHECKED)
+            field = self._find_in("Configuration", "Valeur TVA dans votre ancienne monnaie")
+            return boxes, field.queryText().getText(0, -1) if field is not None else None
         except Exception as error:
             raise Gone(str(error))
