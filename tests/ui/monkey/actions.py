@@ -169,7 +169,11 @@ def perform(action, monkey):
                 "mousemove_relative", "--", dx // 2, dy // 2,
                 "mousemove_relative", "--", dx - dx // 2, dy - dy // 2, "mouseup", "1")
         target = (before[0] + dx, before[1] + dy)
-        moved = lambda: all(abs(a - b) <= 1 for a, b in zip(monkey.x.origin(window), target))  # noqa: E731
+
+        def moved():
+            return all(abs(a - b) <= 1 for a, b in zip(monkey.x.origin(window), target))
+
+        # The same point of the picture stays under the pointer.
         if monkey.situation() == "main" and not wait(moved, monkey.o.answer_seconds):
             raise Fault(f"dragged from {before} by {dx}, {dy}, the window is at "
                         f"{monkey.x.origin(window)}")

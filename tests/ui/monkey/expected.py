@@ -131,19 +131,22 @@ def read_profile(path):
     return values
 
 
+def _flag(value):
+    return "1" if value else "0"
+
+
 def settings_mismatches(values, shown, decimal_separator):
     """What the file holds that differs from the state the window showed."""
     name, info = CURRENCY_TEXTS[shown["country"]]
-    flag = lambda b: "1" if b else "0"  # noqa: E731
     wanted = {
         ("parametres", "monnaie"): name, ("parametres", "valeur"): info,
-        ("parametres", "valeurarrondie"): flag(shown["rounded"]),
-        ("parametres", "premierplan"): flag(shown["on_top"]),
+        ("parametres", "valeurarrondie"): _flag(shown["rounded"]),
+        ("parametres", "premierplan"): _flag(shown["on_top"]),
         ("parametres", "tva"): shown["tva"],
-        ("paramètres", "euro"): flag(shown["to_currency"]),
-        ("paramètres", "ouverture"): flag(shown["ouverture"]),
-        ("paramètres", "fermeture"): flag(shown["fermeture"]),
-        ("paramètres", "point"): flag(shown["point"]),
+        ("paramètres", "euro"): _flag(shown["to_currency"]),
+        ("paramètres", "ouverture"): _flag(shown["ouverture"]),
+        ("paramètres", "fermeture"): _flag(shown["fermeture"]),
+        ("paramètres", "point"): _flag(shown["point"]),
     }
     wrong = [f"{k[0]}/{k[1]}={values.get(k)!r}, shown {v!r}" for k, v in wanted.items()
              if values.get(k) != v]

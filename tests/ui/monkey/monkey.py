@@ -125,6 +125,7 @@ class Monkey:
                                 "tva": "19,6"}
         self.shown = None
         self.program = None
+        self.finishing = False
         self.memory = []  # (age in s, growth in kB) of each run of 2 minutes or more
 
     # --- running the program -------------------------------------------------------
@@ -262,12 +263,15 @@ class Monkey:
         vat_text = self.read_dialog() if before == "dialog" else None
         links_before = self.opened_links()
         actions.perform(action, self)
-        if not self.program.alive() or action[0] in ("close", "quit"):
-            if action[0] in ("close", "quit") or self.program.wait_end(0.5) is not None:
-                if self.program.wait_end(self.o.answer_seconds + 3) is not None:
-                    self.ended()
-                    self.start()
-                    return
+        closing = action[0] in ("close", "quit")
+        if closing or not self.program.alive():
+            # The closing animation plays first.
+            if self.program.wait_end(self.o.answer_seconds + 3) is None:
+                raise Fault(f"the close ({action[1]}) did not end the program")
+            self.ended()
+            if not self.finishing:
+                self.start()
+            return
         if before == "dialog":
             after = self.situation()
             if after != "dialog" and after != "alert":
@@ -303,6 +307,7 @@ class Monkey:
 
     def finish(self):
         """Ends the last run by its close button, checking the file, then the memory."""
+        self.finishing = True
         for _ in range(10):
             kind = self.situation()
             if kind == "main":
@@ -310,7 +315,11 @@ class Monkey:
             actions.perform(actions.calm_down(kind), self)
             time.sleep(0.3)
         self.step(("close", "button"))
-        self.program.kill()
+        if os.environ.get("ASAN_OPTIONS") is not None:
+            # AddressSanitizer keeps freed memory aside for a while: the resident size of a
+            # sanitized build says nothing of leaks, which its own leak check finds.
+            self.memory.clear()
+            return
         for age, growth in self.memory:
             if growth >= self.o.memory_kb:
                 raise Fault(f"resident memory grew by {growth} kB over a run of {age:.0f} s")
@@ -374,12 +383,14 @@ def main():
               f"{kept.replace('.json', '-all.json')}")
         return 1
     c = monkey.counts
-    print(f"ok: {'replay' if o.replay else f'seed {o.seed}'}, {c['actions']} actions in {time.monotonic() - began:.0f} s, "
+    run = "replay" if o.replay else f"seed {o.seed}"
+    print(f"ok: {run}, {c['actions']} actions in {time.monotonic() - began:.0f} s, "
           f"{c['judged']} results judged ({c['unjudged']} beyond range), {c['starts']} starts, "
           f"{c['closes']} closes, {c['links']} links, longest answer "
           f"{monkey.longest_answer:.2f} s; actions taken in each window: "
-          f"{ {k[3:]: v for k, v in c.items() if k.startswith('in ')} }; memory growth "
-          f"{[g for _, g in monkey.memory] or 'not measured (no run of 2 minutes)'} kB")
+          f"{ {k[3:]: v for k, v in c.items() if k.startswith('in ')} }; growth of the resident "
+          f"memory in each run of 2 minutes or more: "
+          f"{[g for _, g in monkey.memory] or 'not measured'} kB")
     return 0
 
 
