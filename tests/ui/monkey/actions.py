@@ -201,12 +201,24 @@ def perform(action, monkey):
             xdotool("mousemove", "--window", icon, 8, 8, "click", "1")
         else:
             xdotool("mousemove", "--window", icon, 8, 8, "click", "3")
-            wait(lambda: monkey.situation() == "popup", monkey.o.answer_seconds)
-            keys = {"menu": ["Down", "Return"], "dismiss": ["Escape"]}[action[1]]
-            if kind == "quit":
-                keys = ["Down", "Down", "Return"]
-            for key in keys:
-                xdotool("key", key)
+            menus = []
+            wait(lambda: menus.extend(monkey.x.popups(program.process.pid)) or menus,
+                 monkey.o.answer_seconds)
+            if not menus:
+                raise Fault("a right click on the icon opened no menu")
+            # A person reads the menu before choosing: no key within a moment of its showing.
+            time.sleep(0.3)
+            if action[1] == "dismiss":
+                xdotool("key", "Escape")
+                if not wait(lambda: not monkey.x.popups(program.process.pid),
+                            monkey.o.answer_seconds):
+                    raise Fault("Escape left the icon's menu open")
+            else:
+                # Its two items, "Restaurer" above "Quitter", each half of its height: clicked,
+                # since the keys depend on which item the pointer already points at.
+                _, x, y, w, h = menus[0]
+                row = 3 if kind == "quit" else 1
+                xdotool("mousemove", x + w // 2, y + h * row // 4, "click", "1")
         if kind == "restore" and not wait(lambda: monkey.situation() != "hidden",
                                           monkey.o.answer_seconds):
             raise Fault(f"restoring by the {action[1]} did not show the window")
