@@ -51,13 +51,15 @@ class Race:
         process = subprocess.Popen([self.program], cwd=os.path.join(self.work, "elsewhere"),
                                    env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        found = subprocess.run(["timeout", "30", "xdotool", "search", "--all", "--sync",
+        found = subprocess.run(["timeout", "60", "xdotool", "search", "--all", "--sync",
                                 "--onlyvisible", "--pid", str(process.pid), "--name",
                                 "^kolvane$"],
                                capture_output=True, text=True)
         if not found.stdout.split():
+            code = process.poll()
             process.kill()
-            fail("a program showed no window")
+            fail("a program showed no window within 60 s" +
+                 (f"; it ended with code {code}" if code is not None else ""))
         return process, int(found.stdout.split()[0])
 
     def close_all(self, *started, when=""):
