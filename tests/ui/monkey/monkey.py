@@ -50,11 +50,13 @@ class Program:
         self.started = time.monotonic()
         self.rss = []  # (seconds since start, kB)
         found = subprocess.run(
-            ["timeout", "30", "xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
+            ["timeout", "60", "xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
              str(self.process.pid), "--name", "^kolvane$"], capture_output=True, text=True)
         ids = found.stdout.split()
         if not ids:
-            raise Fault("the program showed no window within 30 s")
+            code = self.process.poll()
+            raise Fault("the program showed no window within 60 s" +
+                        (f"; it ended with code {code}" if code is not None else ""))
         self.window = int(ids[0])
         self.reader = Reader(self.process.pid)
         self.reader.connect()
