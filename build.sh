@@ -7,6 +7,8 @@
 #   ./build.sh sanitize          only the suite under ASan and UBSan (build-asan/)
 #   ./build.sh fuzz [SECONDS]    build the fuzz targets (build-fuzz/) and run each for
 #                                SECONDS (60 by default); fails on any finding
+#   ./build.sh monkey [MINUTES] [SEED]  build, then use the real window at random for
+#                                MINUTES (10 by default) from SEED (a fresh one by default)
 set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")"
@@ -18,7 +20,12 @@ case "$action" in
     fuzz_seconds=${2:-60}
     [[ $fuzz_seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 fuzz [SECONDS]" >&2; exit 2; }
     ;;
-  *) echo "usage: $0 run|test|bench|sanitize|fuzz [SECONDS]" >&2; exit 2 ;;
+  monkey)
+    monkey_minutes=${2:-10} monkey_seed=${3:-fresh}
+    [[ $monkey_minutes =~ ^[0-9]+$ && $monkey_seed =~ ^([0-9]+|fresh)$ ]] ||
+      { echo "usage: $0 monkey [MINUTES] [SEED]" >&2; exit 2; }
+    ;;
+  *) echo "usage: $0 run|test|bench|sanitize|fuzz [SECONDS]|monkey [MINUTES] [SEED]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -113,5 +120,9 @@ case "$action" in
     ;;
   bench)
     for b in "$build"/bin/*_bench; do "$b"; done
+    ;;
+  monkey)
+    KOLVANE_MONKEY_OUT=$caller bash tests/ui/monkey/monkey_test.sh "$build/bin/kolvane" assets \
+      "$monkey_minutes" "$monkey_seed"
     ;;
 esac

@@ -1,0 +1,400 @@
+"""A seeded random user of the real program, checking after every action, from outside:
+  - the result field shows the exact conversion of the amount field's text;
+  - the program answers within the answer time and never crashes;
+  - its shape is the whole ellipse (or the opening's last circle) whenever it is shown;
+  - after a close, the settings file holds the state shown and no temporary file is left;
+  - its resident memory stays flat from its first minute to its last.
+Started by monkey_test.sh, which sets up the X server, the window manager, the
+notification area and the accessibility bus.
+
+  monkey.py --program BIN --work DIR --out DIR (--minutes M --seed S | --replay FILE)
+"""
+import argparse
+import collections
+import json
+import os
+import random
+import subprocess
+import sys
+import time
+
+import actions
+from fault import Fault
+from expected import Unjudged, expected_result, read_profile, settings_mismatches
+from reader import Gone, Reader
+from xserver import XServer, shape_kind
+
+WIDTH, HEIGHT = 336, 323
+SEPARATORS = (",", "\u202f")  # fr_FR, as Qt's locale data writes it
+LOCALE = "fr_FR.UTF-8"
+KEPT_ACTIONS = 50
+
+
+class Program:
+    """One run of the program, from its start to its end."""
+
+    def __init__(self, path, work):
+        self.path, self.work = path, work
+        env = dict(os.environ)
+        env.update({
+            "HOME": os.path.join(work, "home"), "XDG_RUNTIME_DIR": os.path.join(work, "home"),
+            "QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": LOCALE, "LC_ALL": LOCALE,
+            "PATH": os.path.join(work, "stubs") + ":" + env.get("PATH", ""),
+            "BROWSER": os.path.join(work, "stubs", "xdg-open"),
+            "DEFAULT_BROWSER": os.path.join(work, "stubs", "xdg-open"),
+        })
+        self.log = open(os.path.join(work, "program.log"), "ab")
+        self.process = subprocess.Popen([path], cwd=os.path.join(work, "elsewhere"), env=env,
+                                        stdout=self.log, stderr=self.log)
+        self.started = time.monotonic()
+        self.rss = []  # (seconds since start, kB)
+        found = subprocess.run(
+            ["timeout", "60", "xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
+             str(self.process.pid), "--name", "^kolvane$"], capture_output=True, text=True)
+        ids = found.stdout.split()
+        if not ids:
+            code = self.process.poll()
+            raise Fault("the program showed no window within 60 s" +
+                        (f"; it ended with code {code}" if code is not None else ""))
+        self.window = int(ids[0])
+        self.reader = Reader(self.process.pid)
+        self.reader.connect()
+
+    def follow_window(self, x):
+        """The main window again, when its native window was made anew (the on-top switch
+        does that): the program's window of the designed size."""
+        if x.attributes(self.window) is not None:
+            return
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid),
+                                "--name", "^kolvane$"], capture_output=True, text=True,
+                               timeout=30)
+        for window in map(int, found.stdout.split()):
+            attributes = x.attributes(window)
+            if attributes is not None and (attributes.width, attributes.height) == (WIDTH,
+                                                                                    HEIGHT):
+                self.window = window
+                return
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def age(self):
+        return time.monotonic() - self.started
+
+    def sample_memory(self):
+        try:
+            with open(f"/proc/{self.process.pid}/status") as f:
+                for line in f:
+                    if line.startswith("VmRSS:"):
+                        self.rss.append((self.age(), int(line.split()[1])))
+        except OSError:
+            pass
+
+    def memory_growth(self):
+        """kB between the medians of the first and the last minute; None under 2 minutes."""
+        if not self.rss or self.rss[-1][0] < 120:
+            return None
+        end = self.rss[-1][0]
+        first = sorted(k for t, k in self.rss if t < 60)
+        last = sorted(k for t, k in self.rss if t >= end - 60)
+        return last[len(last) // 2] - first[len(first) // 2]
+
+    def wait_end(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def kill(self):
+        if self.alive():
+            self.process.kill()
+            self.process.wait()
+
+
+class Monkey:
+    def __init__(self, options):
+        self.o = options
+        self.x = XServer()
+        self.settings_path = os.path.join(os.path.dirname(options.program), "kolvane.ini")
+        self.history = collections.deque(maxlen=KEPT_ACTIONS)
+        self.all_actions = []
+        self.counts = collections.Counter()
+        self.links_seen = 0
+        self.longest_answer = 0.0
+        # The settings the dialog holds, which the main window does not show.
+        self.hidden_settings = {"ouverture": False, "fermeture": False, "point": False,
+                                "tva": "19,6"}
+        self.shown = None
+        self.program = None
+        self.finishing = False
+        self.memory = []  # (age in s, growth in kB) of each run of 2 minutes or more
+
+    # --- running the program -------------------------------------------------------
+
+    def start(self):
+        self.program = Program(self.o.program, self.o.work)
+        self.counts["starts"] += 1
+        previous = self.shown
+        self.wait_for_shape()
+        self.shown = self.read_state()
+        if previous is not None:
+            for key in ("country", "to_currency", "rounded", "on_top"):
+                if self.shown[key] != previous[key]:
+                    raise Fault(f"after the restart {key} is {self.shown[key]!r}, "
+                                f"{previous[key]!r} before the close")
+
+    def ended(self):
+        """The program ended: a close (exit 0, settings saved) or a crash."""
+        code = self.program.wait_end(5)
+        if code is None:
+            raise Fault("the program neither answers nor ends")
+        if code != 0:
+            raise Fault(f"the program ended with code {code}")
+        self.counts["closes"] += 1
+        self.check_settings_file()
+        growth = self.program.memory_growth()
+        if growth is not None:
+            self.memory.append((self.program.age(), growth))
+        self.program = None
+
+    def check_settings_file(self):
+        folder = os.path.dirname(self.settings_path)
+        leftovers = [n for n in os.listdir(folder) if n.startswith("kolvane.ini.")]
+        if leftovers:
+            raise Fault(f"temporary files left beside the settings: {leftovers}")
+        if not os.path.exists(self.settings_path):
+            raise Fault("no settings file after a close")
+        shown = dict(self.shown, **self.hidden_settings)
+        wrong = settings_mismatches(read_profile(self.settings_path), shown, SEPARATORS[0])
+        if wrong:
+            raise Fault("the settings file differs from what was shown: " + "; ".join(wrong))
+
+    # --- what is shown ---------------------------------------------------------------
+
+    def situation(self):
+        """Which window takes the user's actions: alert, popup, dialog, hidden or main."""
+        self.program.follow_window(self.x)
+        kinds = set()
+        for role, name in self.program.reader.windows():
+            if role in ("alert",) or (role == "dialog" and name != "Configuration"):
+                kinds.add("alert")
+            elif name == "Calculatrice" or role in ("window", "popup menu", "menu"):
+                kinds.add("popup")
+            elif name == "Configuration":
+                kinds.add("dialog")
+        if self.x.popups(self.program.process.pid):
+            kinds.add("popup")
+        for kind in ("alert", "popup", "dialog"):
+            if kind in kinds:
+                return kind
+        return "main" if self.x.viewable(self.program.window) else "hidden"
+
+    def read_state(self):
+        r = self.program.reader
+        began = time.monotonic()
+        # A hidden window has no places on the screen: its direction is the one last seen.
+        if self.shown is not None and not self.x.viewable(self.program.window):
+            to_currency = self.shown["to_currency"]
+        else:
+            to_currency = r.to_currency()
+        state = {"amount": r.text("Montant"), "result": r.text("Résultat"),
+                 "country": r.selected_country(), "to_currency": to_currency,
+                 "rounded": r.checked("Valeur arrondie"),
+                 "on_top": r.checked("Fenêtre en 1er plan")}
+        self.longest_answer = max(self.longest_answer, time.monotonic() - began)
+        if time.monotonic() - began > self.o.answer_seconds:
+            raise Fault(f"the program took {time.monotonic() - began:.1f} s to answer")
+        if state["country"] is None:
+            raise Fault("no flag, or more than one, is marked selected")
+        return state
+
+    def check_result(self):
+        """The result matches the amount; given the answer time to settle."""
+        deadline = time.monotonic() + self.o.answer_seconds
+        while True:
+            state = self.read_state()
+            try:
+                wanted = expected_result(state["amount"], state["country"],
+                                         state["to_currency"], state["rounded"], SEPARATORS)
+            except Unjudged:
+                self.counts["unjudged"] += 1
+                self.shown = state
+                return
+            if state["result"] == wanted:
+                self.counts["judged"] += 1
+                self.shown = state
+                return
+            if time.monotonic() > deadline:
+                raise Fault(f"amount {state['amount']!r} ({state['country']}, "
+                            f"{'euros in' if state['to_currency'] else 'euros out'}, "
+                            f"{'2' if state['rounded'] else '4'} decimals) shows "
+                            f"{state['result']!r}, exact {wanted!r}")
+            time.sleep(0.05)
+
+    def wait_for_shape(self):
+        deadline = time.monotonic() + max(self.o.answer_seconds, 2.0)
+        kind = None
+        while self.program.alive():
+            self.program.follow_window(self.x)
+            if not self.x.viewable(self.program.window):
+                return
+            kind = shape_kind(self.x.shape(self.program.window), WIDTH, HEIGHT)
+            if kind in ("ellipse", "circle"):
+                return
+            if time.monotonic() > deadline:
+                raise Fault(f"the shown window's shape is neither the ellipse nor the "
+                            f"opening circle ({len(self.x.shape(self.program.window))} "
+                            f"rectangles)")
+            time.sleep(0.05)
+
+    def read_dialog(self):
+        """Takes the dialog's boxes as shown; returns the VAT text OK would store."""
+        boxes, vat_text = self.program.reader.dialog()
+        self.hidden_settings.update(boxes)
+        return vat_text
+
+    # --- the run -----------------------------------------------------------------------
+
+    def step(self, action):
+        self.history.append(action)
+        self.all_actions.append(action)
+        self.counts["actions"] += 1
+        before = self.situation()
+        self.counts["in " + before] += 1
+        vat_text = self.read_dialog() if before == "dialog" else None
+        links_before = self.opened_links()
+        actions.perform(action, self)
+        closing = action[0] in ("close", "quit")
+        if closing or not self.program.alive():
+            # The closing animation plays first.
+            if self.program.wait_end(self.o.answer_seconds + 3) is None:
+                raise Fault(f"the close ({action[1]}) did not end the program")
+            self.ended()
+            if not self.finishing:
+                self.start()
+            return
+        if before == "dialog":
+            after = self.situation()
+            if after != "dialog" and after != "alert":
+                # Escape closes the dialog without storing its field; OK and Return store it.
+                if vat_text is not None and "Escape" not in action:
+                    self.hidden_settings["tva"] = vat_text or "0"
+            elif after == "dialog":
+                self.read_dialog()
+        self.wait_for_shape()
+        self.check_result()
+        if action[0] == "link" and before == "main":
+            self.expect_link(links_before, action[1])
+        self.program.sample_memory()
+
+    def opened_links(self):
+        try:
+            with open(os.path.join(self.o.work, "opened-links")) as f:
+                return f.read().splitlines()
+        except OSError:
+            return []
+
+    def expect_link(self, before, which):
+        deadline = time.monotonic() + 10
+        while len(self.opened_links()) <= len(before):
+            if time.monotonic() > deadline:
+                raise Fault(f"the {which} link opened nothing")
+            time.sleep(0.1)
+        opened = self.opened_links()[-1]
+        prefix = "mailto:" if which == "mail" else "http"
+        if not opened.startswith(prefix):
+            raise Fault(f"the {which} link opened {opened!r}")
+        self.counts["links"] += 1
+
+    def finish(self):
+        """Ends the last run by its close button, checking the file, then the memory."""
+        self.finishing = True
+        for _ in range(10):
+            kind = self.situation()
+            if kind == "main":
+                break
+            actions.perform(actions.calm_down(kind), self)
+            time.sleep(0.3)
+        self.step(("close", "button"))
+        if os.environ.get("ASAN_OPTIONS") is not None:
+            # AddressSanitizer keeps freed memory aside for a while: the resident size of a
+            # sanitized build says nothing of leaks, which its own leak check finds.
+            self.memory.clear()
+            return
+        for age, growth in self.memory:
+            if growth >= self.o.memory_kb:
+                raise Fault(f"resident memory grew by {growth} kB over a run of {age:.0f} s")
+
+    def run(self, planned):
+        self.start()
+        rng = random.Random(self.o.seed)
+        deadline = time.monotonic() + self.o.minutes * 60
+        last_report = time.monotonic()
+        if planned is not None:
+            for action in planned:
+                self.step(action)
+        while planned is None and time.monotonic() < deadline:
+            self.step(actions.choose(rng, self.situation(), self))
+            if time.monotonic() - last_report > 30:
+                last_report = time.monotonic()
+                rss = self.program.rss[-1][1] if self.program.rss else 0
+                print(f"{self.counts['actions']} actions, {rss} kB resident", flush=True)
+        self.finish()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--out", default=".")
+    parser.add_argument("--minutes", type=float, default=2)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--replay")
+    parser.add_argument("--answer-seconds", type=float, default=2.0)
+    parser.add_argument("--memory-kb", type=int, default=5 * 1024)
+    parser.add_argument("--min-life", type=float, default=180,
+                        help="seconds a run lasts before the driver may close it")
+    o = parser.parse_args()
+    planned = None
+    if o.replay:
+        with open(o.replay) as f:
+            planned = [tuple(a) for a in json.load(f)]
+        print(f"replaying {len(planned)} actions from {o.replay}", flush=True)
+    else:
+        print(f"monkey: seed {o.seed}, {o.minutes:g} minutes", flush=True)
+    monkey = Monkey(o)
+    began = time.monotonic()
+    try:
+        monkey.run(planned)
+    except (Fault, Gone) as fault:
+        if monkey.program is not None:
+            monkey.program.kill()
+        kept = os.path.join(o.out, f"monkey-{o.seed if not o.replay else 'replay'}.json")
+        with open(kept, "w") as f:
+            json.dump(list(monkey.history), f)
+        with open(kept.replace(".json", "-all.json"), "w") as f:
+            json.dump(monkey.all_actions, f)
+        print(f"FAULT: {fault}")
+        print(f"seed {o.seed}, after {monkey.counts['actions']} actions; the last "
+              f"{len(monkey.history)}:")
+        for action in monkey.history:
+            print("  ", json.dumps(action))
+        print(f"replay the last ones:  monkey_test.sh <kolvane> <assets> replay {kept}")
+        print(f"replay all of them:    monkey_test.sh <kolvane> <assets> replay "
+              f"{kept.replace('.json', '-all.json')}")
+        return 1
+    c = monkey.counts
+    run = "replay" if o.replay else f"seed {o.seed}"
+    print(f"ok: {run}, {c['actions']} actions in {time.monotonic() - began:.0f} s, "
+          f"{c['judged']} results judged ({c['unjudged']} beyond range), {c['starts']} starts, "
+          f"{c['closes']} closes, {c['links']} links, longest answer "
+          f"{monkey.longest_answer:.2f} s; actions taken in each window: "
+          f"{ {k[3:]: v for k, v in c.items() if k.startswith('in ')} }; growth of the resident "
+          f"memory in each run of 2 minutes or more: "
+          f"{[g for _, g in monkey.memory] or 'not measured'} kB")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
