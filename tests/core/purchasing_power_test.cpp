@@ -66,7 +66,8 @@ TEST(PurchasingPower, RefusesWhatTheSeriesCannotAnswer) {
   const PriceSeries& france = France();
   EXPECT_EQ(WorthInYear(france, Amount("1"), 1900, 2025, 2).error, PowerError::kYearOutsideSeries);
   EXPECT_EQ(WorthInYear(france, Amount("1"), 1985, 2026, 2).error, PowerError::kYearOutsideSeries);
-  EXPECT_EQ(WorthInYear(france, Amount("1e30"), 1985, 2025, 2).error, PowerError::kBeyondExact);
+  // No amount is too large: past 128 bits the arithmetic goes on in GMP's integers.
+  EXPECT_EQ(WorthInYear(france, Amount("1e30"), 1985, 2025, 2).error, PowerError::kNone);
 
   const struct {
     std::string_view code;

@@ -12,7 +12,7 @@ FIELD_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
 CHOICE_ROLES = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON,
                 pyatspi.ROLE_PUSH_BUTTON}
 # The controls the checks read, by name, and the roles they may have (any, when empty).
-WANTED_ROLES = {"Montant": FIELD_ROLES, "Résultat": FIELD_ROLES, "€uro": set(),
+WANTED_ROLES = {"Montant": FIELD_ROLES, "Résultat": FIELD_ROLES, "euro": set(),
                 "Valeur arrondie": {pyatspi.ROLE_CHECK_BOX},
                 "Fenêtre en 1er plan": {pyatspi.ROLE_CHECK_BOX}}
 
@@ -92,8 +92,9 @@ class Reader:
         return chosen[0] if len(chosen) == 1 else None
 
     def to_currency(self):
-        """True when the amount is typed in euros: the "€uro" label stands by the amount."""
-        euro = self.top("€uro")
+        """True when the amount is typed in euros: the "€uro" label (read "euro") stands by
+        the amount."""
+        euro = self.top("euro")
         return abs(euro - self.top("Montant")) < abs(euro - self.top("Résultat"))
 
     def windows(self):
