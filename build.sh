@@ -59,9 +59,11 @@ fi
 
 # The whole suite again, built with ASan and UBSan; any error they find, a leak included,
 # stops the test that hit it. The leaks of system libraries are listed in tools/lsan.supp.
-# The monkey's minutes of random use and its two-program race run in the first suite only:
-# they check what the window shows and what the file holds, not memory, and take most of
-# their time waiting on the window (`./build.sh monkey` runs it on any build by hand).
+# The monkey's minutes of random use and its two-program race, and what Orca speaks, run in
+# the first suite only: they check what the window shows, says and stores, not memory, and
+# wait on the window most of their time; under the sanitizers the program answers the
+# screen reader's key queries too late for Orca (`./build.sh monkey` runs the monkey on any
+# build by hand).
 sanitized_suite() {
   local dir=${KOLVANE_SANITIZE_BUILD_DIR:-build-asan}
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
@@ -72,7 +74,7 @@ sanitized_suite() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --label-exclude monkey
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --label-exclude 'monkey|orca'
 }
 
 # Each fuzz target for `fuzz_seconds`, from its committed seeds; new inputs it finds go to
