@@ -99,7 +99,9 @@ bool TextFit::PaintCut() {
 }
 
 bool TextFit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &edit_) {
+  // An edit that holds the focus gives it up in QWidget's destructor, when it is no longer a
+  // line edit (nor the calculator edit whose text `shown_` reads): nothing of it is read then.
+  if (watched == &edit_ && qobject_cast<QLineEdit*>(watched)) {
     switch (event->type()) {
       case QEvent::Paint:
         if (PaintCut()) return true;
