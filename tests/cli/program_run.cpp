@@ -1,5 +1,7 @@
 #include "tests/cli/program_run.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +63,13 @@ ProgramRun RunConvert(const std::vector<std::string>& args, const std::string& l
   std::fclose(out);
   std::fclose(err);
   return run;
+}
+
+void ExpectUsageRefusal(const ProgramRun& run, const std::string& message) {
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("kolvane-convert --help"), std::string::npos);
+  EXPECT_EQ(run.status, 2);
 }
 
 }  // namespace kolvane::testing

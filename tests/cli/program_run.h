@@ -18,4 +18,8 @@ struct ProgramRun {
 ProgramRun RunConvert(const std::vector<std::string>& args, const std::string& locale,
                       const std::string& input = {}, const char* out_path = nullptr);
 
+// Expects `run` to be a refused command line: nothing on standard output, `message` and the
+// pointer to --help on standard error, exit status 2.
+void ExpectUsageRefusal(const ProgramRun& run, const std::string& message);
+
 }  // namespace kolvane::testing

@@ -194,11 +194,7 @@ TEST(KolvaneConvert, UsageErrorsExitTwoAndConvertNothing) {
   };
   for (const UsageCase& c : cases) {
     SCOPED_TRACE(c.rule);
-    ProgramRun run = RunConvert(c.args, kFr);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("kolvane-convert --help"), std::string::npos);
-    EXPECT_EQ(run.status, 2);
+    ExpectUsageRefusal(RunConvert(c.args, kFr), c.message);
   }
 }
 
