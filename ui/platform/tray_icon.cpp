@@ -19,10 +19,13 @@ class SystemTrayHost : public QObject, public TrayHost {
     icon_.setIcon(QApplication::windowIcon());
     connect(&icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-              if (reason == QSystemTrayIcon::Trigger) WhenReleased(Qt::LeftButton, on_left_release);
-              if (reason == QSystemTrayIcon::Context)
-                WhenReleased(Qt::RightButton, on_right_release);
+              if (reason == QSystemTrayIcon::Trigger) Pressed(Qt::LeftButton);
+              if (reason == QSystemTrayIcon::Context) Pressed(Qt::RightButton);
             });
+    // An XEmbed icon's second press within the double-click time arrives as a double
+    // click, which Qt reports for the left button alone (and not as a press): the menu
+    // reopened at once after Escape would not open. Each press counts, whichever its kind.
+    qApp->installEventFilter(this);
   }
 
   bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
@@ -42,9 +45,10 @@ class SystemTrayHost : public QObject, public TrayHost {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    if (event->type() == QEvent::MouseButtonDblClick && watched->inherits("QSystemTrayIconSys"))
+      Pressed(static_cast<QMouseEvent*>(event)->button());
+    if (event->type() == QEvent::MouseButtonRelease && pending_button_ != Qt::NoButton &&
         static_cast<QMouseEvent*>(event)->button() == pending_button_) {
-      qApp->removeEventFilter(this);
       pending_button_ = Qt::NoButton;
       // After the release has been delivered, outside Qt's own handling of it.
       QTimer::singleShot(0, this, [action = std::move(pending_)] {
@@ -57,14 +61,17 @@ class SystemTrayHost : public QObject, public TrayHost {
  private:
   // An XEmbed icon reports the press: the action waits for that button's release. Other
   // hosts report a finished click.
-  void WhenReleased(Qt::MouseButton button, const std::function<void()>& action) {
+  void Pressed(Qt::MouseButton button) {
+    const std::function<void()>* action = button == Qt::LeftButton    ? &on_left_release
+                                          : button == Qt::RightButton ? &on_right_release
+                                                                      : nullptr;
+    if (!action) return;
     if (!(QGuiApplication::mouseButtons() & button)) {
-      if (action) action();
+      if (*action) (*action)();
       return;
     }
-    if (pending_button_ == Qt::NoButton) qApp->installEventFilter(this);
     pending_button_ = button;
-    pending_ = action;
+    pending_ = *action;
   }
 
   QSystemTrayIcon icon_;

@@ -206,8 +206,6 @@ def perform(action, monkey):
                  monkey.o.answer_seconds)
             if not menus:
                 raise Fault("a right click on the icon opened no menu")
-            # A person reads the menu before choosing: no key within a moment of its showing.
-            time.sleep(0.3)
             if action[1] == "dismiss":
                 xdotool("key", "Escape")
                 if not wait(lambda: not monkey.x.popups(program.process.pid),
