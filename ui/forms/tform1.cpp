@@ -75,10 +75,10 @@ void TForm1::Wire() {
   ConnectHandler(d_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   ConnectHandler(d_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   ConnectHandler(d_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  // The icon runs these inside its own guarded handlers.
+  ConnectHandler(tray_.Restaurer1(), &QAction::triggered, this, [this] { Restaurer1Click(); });
+  ConnectHandler(tray_.Quitter1(), &QAction::triggered, this, [this] { Quitter1Click(); });
+  // Raised by the icon's restore, inside the handler that restores.
   tray_.OnRestore = [this] { TrayIcon1Restore(); };
-  tray_.on_restaurer = [this] { Restaurer1Click(); };
-  tray_.on_quitter = [this] { Quitter1Click(); };
 }
 
 bool TForm1::event(QEvent* event) {

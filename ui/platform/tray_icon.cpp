@@ -97,12 +97,6 @@ TrayIcon::TrayIcon(QWidget& window)
   quitter1_ = menu_.addAction(QStringLiteral("Quitter"));
   quitter1_->setObjectName(QStringLiteral("Quitter1"));
   menu_.setObjectName(QStringLiteral("PopupMenu1"));
-  connect(restaurer1_, &QAction::triggered, this, [this] {
-    if (on_restaurer) RunHandler(on_restaurer);
-  });
-  connect(quitter1_, &QAction::triggered, this, [this] {
-    if (on_quitter) RunHandler(on_quitter);
-  });
   host_->on_left_release = [this] { RunHandler([this] { Restore(); }); };
   if (WindowSystem().places_windows || !host_->TakeMenu(menu_))
     host_->on_right_release = [this] { RunHandler([this] { menu_.popup(QCursor::pos()); }); };

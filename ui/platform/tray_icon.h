@@ -75,10 +75,9 @@ class TrayIcon : public QObject {
   // The restore sequence: the window out of its minimized state, then OnRestore.
   void Restore();
 
-  // Set by the window: OnRestore, and the two menu items' clicks. Each runs as a handler.
+  // Set by the window; raised by Restore, inside the handler that calls it. The window
+  // connects the menu items' own signals.
   std::function<void()> OnRestore;
-  std::function<void()> on_restaurer;
-  std::function<void()> on_quitter;
 
   QMenu& PopupMenu1() { return menu_; }
   QAction* Restaurer1() const { return restaurer1_; }
