@@ -38,6 +38,17 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
   return status;
 }
 
+// What the line modes need of a result: whether it converted, and in words why not.
+bool Converted(const TextResult& result) { return result.ok(); }
+bool Converted(const PowerConverted& result) { return result.ok; }
+std::string Refusal(const TextResult& result, std::string_view text) {
+  return RefusalText(result.error, text);
+}
+std::string Refusal(const PowerConverted& result, std::string_view text) {
+  if (result.blame == PowerBlame::kAmount) return RefusalText(result.amount_error, text);
+  return TerminalExcerpt(result.text);
+}
+
 // The table mode on its file, or on `in` for "-".
 int RunTable(const CliOptions& options, const Currency* from, const Currency& to,
              const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err,
@@ -93,7 +104,7 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
       all_converted = false;
       block += '\n';
       Complain(err, "ligne " + std::to_string(number) + " : " +
-                        RefusalText(conversion.Apply(line), line));
+                        Refusal(conversion.Apply(line), line));
     } else {
       block += '\n';
     }
@@ -121,13 +132,13 @@ int ConvertOperand(const Conversion& conversion, std::string_view amount, std::F
   if (amount == "-") {
     all_converted = ConvertLines(conversion, in, out, err);
   } else {
-    TextResult result = conversion.Apply(amount);
-    all_converted = result.ok;
-    if (result.ok) {
+    const auto result = conversion.Apply(amount);
+    all_converted = Converted(result);
+    if (all_converted) {
       Write(out, result.text + "\n");
     } else {
       std::fputc('\n', out);
-      Complain(err, RefusalText(result, amount));
+      Complain(err, Refusal(result, amount));
     }
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
@@ -159,10 +170,16 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
 
 }  // namespace
 
-std::string RefusalText(const TextResult& result, std::string_view text) {
-  const std::string whole = "'" + std::string(text) + "'";
-  if (!std::string_view(result.text).starts_with(whole)) return TerminalExcerpt(result.text);
-  return QuotedForTerminal(text) + result.text.substr(whole.size());
+std::string RefusalText(AmountError error, std::string_view text) {
+  switch (error) {
+    case AmountError::kNone:
+      break;
+    case AmountError::kNotANumber:
+      return QuotedForTerminal(text) + " n'est pas une valeur en virgule flottante correcte";
+    case AmountError::kBeyondExactRange:
+      return QuotedForTerminal(text) + " est hors des limites du calcul exact";
+  }
+  return QuotedForTerminal(text) + " : aucune erreur";
 }
 
 bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out,

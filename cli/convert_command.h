@@ -15,9 +15,9 @@ inline constexpr int kExitConverted = 0;
 inline constexpr int kExitBadLine = 1;  // an amount could not be converted, or writing failed
 inline constexpr int kExitUsage = 2;
 
-// The converter's reason for refusing `text`, which opens with the whole text quoted, with
-// that quote made short and harmless for a terminal.
-std::string RefusalText(const TextResult& result, std::string_view text);
+// Why the amount `text` has no result, in French: the text quoted short and harmless for a
+// terminal, then the reason.
+std::string RefusalText(AmountError error, std::string_view text);
 
 // Converts `in` line by line, in order, without holding more than one line: each result on
 // its own line of `out`, an empty line and a message on `err` (with the line's number) for

@@ -39,12 +39,9 @@ PowerConverted PowerAmountConverter::Convert(std::string_view amount, int year,
     }
   }
   const std::optional<DecimalNumber> value = ReadAmount(amount, read_);
-  if (!value) return {false, ConvertErrorMessage(amount), PowerBlame::kAmount};
+  if (!value) return {false, {}, PowerBlame::kAmount, AmountError::kNotANumber};
   const PowerResult worth = rule_.Worth(*value, year);
-  if (!worth.ok()) {
-    return {false, "'" + std::string(amount) + "' est hors des limites du calcul exact",
-            PowerBlame::kAmount};
-  }
+  if (!worth.ok()) return {false, {}, PowerBlame::kAmount, AmountError::kBeyondExactRange};
   if (rule_.IsRough(year)) notice_.Give();
   return {true, FormatAmount(worth.value, decimals_, write_), PowerBlame::kAmount};
 }

@@ -29,8 +29,9 @@ enum class PowerBlame { kAmount, kYear, kCurrency };
 
 struct PowerConverted {
   bool ok = false;
-  std::string text;  // the result, or the French reason there is none
+  std::string text;  // the result, or why the year or the currency has none (French)
   PowerBlame blame = PowerBlame::kAmount;
+  AmountError amount_error = AmountError::kNone;  // the failure of an amount, not yet worded
 };
 
 class PowerAmountConverter {
@@ -40,8 +41,7 @@ class PowerAmountConverter {
   PowerAmountConverter(const PriceSeries& series, int to_year, int decimals, const Separators& read,
                        const Separators& write, RoughNotice& notice);
 
-  // `amount` of `year`, in `code` (any case) or, when empty, in the money of that year. A
-  // failure of the amount quotes it whole, as TextConversion's do.
+  // `amount` of `year`, in `code` (any case) or, when empty, in the money of that year.
   PowerConverted Convert(std::string_view amount, int year, std::string_view code) const;
 
  private:
@@ -57,9 +57,8 @@ class YearAmountConverter {
   YearAmountConverter(const PowerAmountConverter& amounts, int year, std::string_view code)
       : amounts_(amounts), year_(year), code_(code) {}
 
-  TextResult Apply(std::string_view text) const {
-    PowerConverted result = amounts_.Convert(text, year_, code_);
-    return {result.ok, std::move(result.text)};
+  PowerConverted Apply(std::string_view text) const {
+    return amounts_.Convert(text, year_, code_);
   }
   bool AppendTo(std::string_view text, std::string& out) const {
     PowerConverted result = amounts_.Convert(text, year_, code_);

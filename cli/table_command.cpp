@@ -110,7 +110,7 @@ class TableRewriter {
     if (!conversion.AppendTo(amount, result_)) {
       return Unconverted(record,
                          FieldProblem(record.number, amount_field_ + 1,
-                                      RefusalText(conversion.Apply(amount), amount)),
+                                      RefusalText(conversion.Apply(amount).error, amount)),
                          out);
     }
     Converted(record, field, result_, out);
@@ -146,7 +146,7 @@ class TableRewriter {
       std::size_t blamed = amount_field_;
       std::string reason = result.text;
       if (result.blame == PowerBlame::kAmount) {
-        reason = RefusalText({false, result.text}, amount);
+        reason = RefusalText(result.amount_error, amount);
       } else {
         blamed = result.blame == PowerBlame::kYear ? year_field_ : code_field_;
       }

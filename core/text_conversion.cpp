@@ -44,14 +44,12 @@ TextConversion::TextConversion(const Currency& from, const Currency& to, Roundin
       fixed_(path_.from_rate, path_.to_rate, path_.via ? -1 : path_.decimals, read, write) {}
 
 TextResult TextConversion::Apply(std::string_view text) const {
-  TextResult result{true, {}};
+  TextResult result;
   if (fixed_.Append(text, result.text)) return result;
   const std::optional<DecimalNumber> amount = ReadAmount(text, read_);
-  if (!amount) return {false, ConvertErrorMessage(text)};
+  if (!amount) return {{}, AmountError::kNotANumber};
   const std::optional<DecimalNumber> converted = path_.Apply(*amount);
-  if (!converted) {
-    return {false, "'" + std::string(text) + "' est hors des limites du calcul exact"};
-  }
+  if (!converted) return {{}, AmountError::kBeyondExactRange};
   result.text = FormatAmount(*converted, path_.decimals, write_);
   return result;
 }
@@ -59,8 +57,8 @@ TextResult TextConversion::Apply(std::string_view text) const {
 bool TextConversion::AppendTo(std::string_view text, std::string& out) const {
   if (fixed_.Append(text, out)) return true;
   TextResult result = Apply(text);
-  if (result.ok) out += result.text;
-  return result.ok;
+  if (result.ok()) out += result.text;
+  return result.ok();
 }
 
 }  // namespace kolvane

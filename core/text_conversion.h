@@ -40,10 +40,19 @@ struct ConversionPath {
   std::optional<DecimalNumber> Apply(const DecimalNumber& amount) const;
 };
 
-// The result of one amount text: its text, or why it has none (French, quoting the amount).
+// Why an amount text has no result; each program words it for its users.
+enum class AmountError {
+  kNone,
+  kNotANumber,        // the text is not a number under the separators read
+  kBeyondExactRange,  // a rate of zero: no exact result exists
+};
+
+// The result of one amount text: its text, or the kind of failure.
 struct TextResult {
-  bool ok = false;
-  std::string text;
+  std::string text;  // empty on a failure
+  AmountError error = AmountError::kNone;
+
+  bool ok() const { return error == AmountError::kNone; }
 };
 
 // The conversion of amount texts between two currencies: read with grouping (ReadAmount)

@@ -124,13 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string_view text = input.Rest();
   const TextResult result = conversion.Apply(text);
-  if (result.text.empty()) std::abort();
+  // A result has a text; a failure has none.
+  if (result.ok() == result.text.empty()) std::abort();
   if (!plain) return 0;
 
   const auto amount = ShortPlainAmount(text);
   if (!amount) return 0;
   // A result is never approximated, and there always is one.
-  if (!result.ok) std::abort();
+  if (!result.ok()) std::abort();
   // The reference's 128 bits hold an amount of d digits through the euro at `via` decimals
   // while d + via stays within 28.
   int amount_digits = 0;

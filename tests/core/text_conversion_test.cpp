@@ -44,7 +44,7 @@ TEST(TextConversion, ConvertsBetweenAnyTwoCurrenciesExactly) {
     SCOPED_TRACE(c.rule);
     const TextConversion conversion(Code(c.from), Code(c.to), c.rounding, c.via, kFrench);
     const TextResult result = conversion.Apply(c.amount);
-    EXPECT_TRUE(result.ok) << result.text;
+    EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.text, c.expected);
   }
 }
@@ -52,10 +52,10 @@ TEST(TextConversion, ConvertsBetweenAnyTwoCurrenciesExactly) {
 TEST(TextConversion, RefusesOnlyWhatIsNotANumber) {
   const TextConversion conversion(Code("EUR"), Code("FRF"), Rounding::kTwo, std::nullopt, kFrench);
   const TextResult not_a_number = conversion.Apply("1,5,0");
-  EXPECT_FALSE(not_a_number.ok);
-  EXPECT_EQ(not_a_number.text, "'1,5,0' n'est pas une valeur en virgule flottante correcte");
+  EXPECT_EQ(not_a_number.error, AmountError::kNotANumber);
+  EXPECT_EQ(not_a_number.text, "");
   const TextResult huge = conversion.Apply("1E99");
-  EXPECT_TRUE(huge.ok);
+  EXPECT_TRUE(huge.ok());
   std::string expected = "6\u202F559\u202F570";
   for (int i = 0; i < 31; ++i) expected += "\u202F000";
   EXPECT_EQ(huge.text, expected + ",00");
