@@ -103,8 +103,8 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
     if (!conversion.AppendTo(line, block)) {
       all_converted = false;
       block += '\n';
-      Complain(err, "ligne " + std::to_string(number) + " : " +
-                        Refusal(conversion.Apply(line), line));
+      Complain(err,
+               "ligne " + std::to_string(number) + " : " + Refusal(conversion.Apply(line), line));
     } else {
       block += '\n';
     }

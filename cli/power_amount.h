@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/text_conversion.h"
 #include "core/number_text.h"
 #include "core/purchasing_power.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 
@@ -57,9 +57,7 @@ class YearAmountConverter {
   YearAmountConverter(const PowerAmountConverter& amounts, int year, std::string_view code)
       : amounts_(amounts), year_(year), code_(code) {}
 
-  PowerConverted Apply(std::string_view text) const {
-    return amounts_.Convert(text, year_, code_);
-  }
+  PowerConverted Apply(std::string_view text) const { return amounts_.Convert(text, year_, code_); }
   bool AppendTo(std::string_view text, std::string& out) const {
     PowerConverted result = amounts_.Convert(text, year_, code_);
     if (result.ok) out += result.text;

@@ -1,8 +1,8 @@
 #include "cli/power_plan.h"
 
 #include "cli/power_messages.h"
-#include "core/terminal_quote.h"
 #include "core/purchasing_power.h"
+#include "core/terminal_quote.h"
 
 namespace kolvane {
 namespace {

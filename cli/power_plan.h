@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/arguments.h"
-#include "core/text_conversion.h"
 #include "core/price_series.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 

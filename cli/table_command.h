@@ -7,17 +7,17 @@
 
 #include "cli/arguments.h"
 #include "cli/power_amount.h"
-#include "core/text_conversion.h"
 #include "core/number_text.h"
+#include "core/text_conversion.h"
 
 namespace kolvane {
 
 // Converts the records of `in` (`options.table.file` is opened by the caller) to `out`, one
 // output record for each input record, in order, holding one record at a time. `from` is
-// the amounts' currency, or nullptr when each record names its own (a currency column). A record that cannot be converted keeps its
-// field (with --append, gains an empty one) and gets a message on `err`. Returns the exit
-// status: 0 all converted, 1 some record failed, 2 a column name the header lacks (then
-// nothing is written).
+// the amounts' currency, or nullptr when each record names its own (a currency column). A record
+// that cannot be converted keeps its field (with --append, gains an empty one) and gets a message
+// on `err`. Returns the exit status: 0 all converted, 1 some record failed, 2 a column name the
+// header lacks (then nothing is written).
 //
 // With `power`, each amount is of a year (`year`, or else read from the field
 // `options.table.year_column`) and is turned into the money of `to`'s year; `from` is then

@@ -1,8 +1,8 @@
 // What a keystroke may put into a number field (the amount field and the VAT field alike).
 #pragma once
 
-#include "form/fields.h"
 #include "core/number_text.h"
+#include "form/fields.h"
 
 namespace kolvane {
 

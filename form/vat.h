@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "form/fields.h"
 #include "core/number_text.h"
+#include "form/fields.h"
 
 namespace kolvane {
 

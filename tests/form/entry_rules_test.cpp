@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/form/text_holder.h"
 #include "tests/form/conversion_fixture.h"
+#include "tests/form/text_holder.h"
 
 namespace kolvane {
 namespace {

@@ -49,11 +49,13 @@ TEST(SettingsLocation, InstalledIsInTheUsersConfigurationFolder) {
       {{"/xdg", ""}, "/xdg/kolvane/kolvane.ini"},
   };
   for (const auto& c : cases) {
-    const SettingsLocation location = SettingsLocationFor(program.Executable(), kLayoutFile, c.user);
+    const SettingsLocation location =
+        SettingsLocationFor(program.Executable(), kLayoutFile, c.user);
     EXPECT_EQ(location.path, c.expected) << c.user.xdg_config_home << " " << c.user.home;
     EXPECT_TRUE(location.create_folder);
   }
-  EXPECT_THROW(SettingsLocationFor(program.Executable(), kLayoutFile, {"", ""}), std::runtime_error);
+  EXPECT_THROW(SettingsLocationFor(program.Executable(), kLayoutFile, {"", ""}),
+               std::runtime_error);
 }
 
 TEST(SettingsLocation, PortablePathIsTheExecutableWithTheExtensionIni) {

@@ -59,9 +59,7 @@ QAccessibleInterface* WindowViewInterface(const QString& key, QObject* object) {
 
 }  // namespace
 
-void InstallReaderView() {
-  InstallReaderFactory(&WindowViewInterface);
-}
+void InstallReaderView() { InstallReaderFactory(&WindowViewInterface); }
 
 void HideFromReader(QWidget& widget) {
   InstallReaderView();

@@ -11,12 +11,12 @@
 #include "settings/settings_state.h"
 #include "ui/app/application_title.h"
 #include "ui/app/command_line.h"
-#include "ui/binding/error_box.h"
 #include "ui/app/font_warm_up.h"
+#include "ui/binding/error_box.h"
 #include "ui/binding/handler_guard.h"
-#include "ui/pictures/picture_files.h"
 #include "ui/forms/tform1.h"
 #include "ui/forms/tform2.h"
+#include "ui/pictures/picture_files.h"
 
 namespace kolvane {
 

@@ -10,9 +10,9 @@
 #include "form/vat.h"
 #include "ui/accessibility/spoken_text.h"
 #include "ui/binding/form_glue.h"
+#include "ui/forms/tform2.h"
 #include "ui/platform/links.h"
 #include "ui/platform/stay_on_top.h"
-#include "ui/forms/tform2.h"
 #include "ui/platform/window_system.h"
 
 namespace kolvane {

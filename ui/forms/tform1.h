@@ -21,14 +21,14 @@
 #include "form/conversion.h"
 #include "form/shown_settings.h"
 #include "settings/settings_state.h"
+#include "ui/accessibility/reader_announcer.h"
 #include "ui/binding/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/binding/form_registration.h"
-#include "ui/accessibility/reader_announcer.h"
-#include "ui/shape/shape_animation.h"
 #include "ui/forms/tform1_design.h"
 #include "ui/platform/tray_icon.h"
 #include "ui/platform/window_drag.h"
+#include "ui/shape/shape_animation.h"
 #include "ui/shape/window_shape.h"
 
 namespace kolvane {

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/currency_table.h"
+#include "ui/accessibility/reader_names.h"
+#include "ui/accessibility/reader_view.h"
+#include "ui/binding/design_controls.h"
+#include "ui/pictures/picture_files.h"
+#include "ui/platform/links.h"
 #include "ui/widgets/caption_click.h"
 #include "ui/widgets/design_palette.h"
 #include "ui/widgets/flat_button.h"
 #include "ui/widgets/focus_check_box.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/text_fit.h"
-#include "ui/binding/design_controls.h"
-#include "ui/platform/links.h"
-#include "ui/pictures/picture_files.h"
-#include "ui/accessibility/reader_names.h"
-#include "ui/accessibility/reader_view.h"
 
 namespace kolvane {
 namespace {

@@ -4,8 +4,8 @@
 #include "form/shown_settings.h"
 #include "settings/program_layout.h"
 #include "settings/settings_file.h"
-#include "ui/pictures/picture_files.h"
 #include "ui/forms/tform1.h"
+#include "ui/pictures/picture_files.h"
 #include "ui/platform/window_system.h"
 
 namespace kolvane {
@@ -18,9 +18,9 @@ struct PictureFile {
 
 // In the order they are loaded, after the settings.
 constexpr PictureFile kPictures[] = {
-    {kBackgroundPicture, 0},    {"french_gs.jpg", 1},   {"12.jpg", 2},         {"drap007.jpg", 3},
-    {"finlandW.jpg", 4},  {"flag_italie.jpg", 5}, {"germany_gs.jpg", 6}, {"paysbasW.jpg", 7},
-    {"greeceW.jpg", 8},   {"Irelande1.jpg", 9},   {"drap005.jpg", 10},   {"luxemboW.jpg", 11},
+    {kBackgroundPicture, 0}, {"french_gs.jpg", 1},   {"12.jpg", 2},         {"drap007.jpg", 3},
+    {"finlandW.jpg", 4},     {"flag_italie.jpg", 5}, {"germany_gs.jpg", 6}, {"paysbasW.jpg", 7},
+    {"greeceW.jpg", 8},      {"Irelande1.jpg", 9},   {"drap005.jpg", 10},   {"luxemboW.jpg", 11},
     {"portugaW.jpg", 12},
 };
 
@@ -31,7 +31,8 @@ ShownSettingFields TForm1::ShownSettings() { return {group_box2_, panel1_, check
 void TForm1::LoadSettings() {
   const StoredSettings stored = ReadSettings(files_.settings_path, seps_);
   ShownSettingFields shown = ShownSettings();
-  for (const SettingRow& row : kSettings) SetHeldValue(shown, state_, row, StoredValue(stored, row));
+  for (const SettingRow& row : kSettings)
+    SetHeldValue(shown, state_, row, StoredValue(stored, row));
   // Where the platform cannot keep a window on top, the box stays unchecked and the setting
   // is saved back as it was read.
   check_box2_.SetChecked(state_.PremierPlan && WindowSystem().keeps_on_top);
@@ -70,7 +71,8 @@ void TForm1::LoadPictures() {
 void TForm1::SaveSettings() {
   StoredSettings stored;
   const ShownSettingFields shown = ShownSettings();
-  for (const SettingRow& row : kSettings) SetStoredValue(stored, row, HeldValue(shown, state_, row));
+  for (const SettingRow& row : kSettings)
+    SetStoredValue(stored, row, HeldValue(shown, state_, row));
   if (files_.create_settings_folder) CreateSettingsFolder(files_.settings_path);
   WriteSettings(files_.settings_path, stored, seps_);
 }

@@ -4,9 +4,9 @@
 #include <QDialogButtonBox>
 #include <QStyle>
 
-#include "ui/pictures/deferred_icon.h"
-#include "ui/binding/design_controls.h"
 #include "ui/accessibility/reader_names.h"
+#include "ui/binding/design_controls.h"
+#include "ui/pictures/deferred_icon.h"
 #include "ui/widgets/design_palette.h"
 
 namespace kolvane {

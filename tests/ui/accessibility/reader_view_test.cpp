@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "ui/widgets/caption_click.h"
-#include "ui/widgets/link_area.h"
 #include "ui/accessibility/reader_names.h"
 #include "ui/accessibility/reader_view.h"
+#include "ui/widgets/caption_click.h"
+#include "ui/widgets/link_area.h"
 #include "ui/widgets/titled_label.h"
 
 namespace kolvane::testing {

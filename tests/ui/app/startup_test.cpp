@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/binding/form_glue.h"
 #include "ui/app/startup.h"
+#include "ui/binding/form_glue.h"
 #include "ui/forms/tform2.h"
 
 namespace kolvane::testing {

@@ -38,7 +38,7 @@ class NumberEditTest : public ::testing::Test {
 
 TEST_F(NumberEditTest, AFailingKeyDownHandlerKeepsTheKeyFromTheEdit) {
   SetEntryHandlers([](char32_t typed) { return typed; },
-                         [](int&) { throw std::runtime_error("touche refusée"); });
+                   [](int&) { throw std::runtime_error("touche refusée"); });
   QTest::keyClick(&edit_, Qt::Key_Delete);
   EXPECT_EQ(edit_.text(), "12");
   EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>{"touche refusée."});
@@ -46,7 +46,7 @@ TEST_F(NumberEditTest, AFailingKeyDownHandlerKeepsTheKeyFromTheEdit) {
 
 TEST_F(NumberEditTest, AFailingKeyPressHandlerDropsTheCharacter) {
   SetEntryHandlers([](char32_t) -> char32_t { throw std::runtime_error("caractère refusé"); },
-                         [](int&) {});
+                   [](int&) {});
   QTest::keyClicks(&edit_, "5");
   EXPECT_EQ(edit_.text(), "12");
   EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>{"caractère refusé."});

@@ -6,8 +6,8 @@
 #include "settings/settings_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/platform/tray_icon.h"
-#include "ui/shape/window_shape.h"
 #include "ui/platform/window_system.h"
+#include "ui/shape/window_shape.h"
 
 namespace kolvane::testing {
 namespace {
