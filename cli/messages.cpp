@@ -1,5 +1,7 @@
 #include "cli/messages.h"
 
+#include "core/version.h"
+
 namespace kolvane {
 
 std::string HelpText() {
@@ -95,7 +97,7 @@ des prix, une monnaie sans série ou qui n'était pas celle de l'année), un fic
 )";
 }
 
-std::string VersionText() { return std::string(kCliProgram) + " (Kolvane) " KOLVANE_VERSION "\n"; }
+std::string VersionText() { return VersionLine(kCliProgram); }
 
 std::string ErrorLineText(std::string_view message) {
   return std::string(kCliProgram) + " : " + std::string(message) + "\n";

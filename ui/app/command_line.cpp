@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/terminal_quote.h"
+#include "core/version.h"
 
 namespace kolvane {
 namespace {
@@ -29,8 +30,6 @@ Les options de Qt sont acceptées (-platform, -display, -style...).
 Code de sortie : 0 quand la fenêtre a été fermée normalement, 1 quand le démarrage a
 échoué (une image manquante, par exemple), 2 pour une ligne de commande incorrecte.
 )";
-
-constexpr char kVersion[] = "kolvane (Kolvane) " KOLVANE_VERSION "\n";
 
 struct Parsed {
   bool help = false, version = false;
@@ -64,7 +63,7 @@ std::optional<CommandLineAnswer> AnswerInformationOptions(const QStringList& arg
   // recognises counts here.
   const Parsed parsed = Parse(arguments);
   if (parsed.help) return CommandLineAnswer{0, kHelp, ""};
-  if (parsed.version) return CommandLineAnswer{0, kVersion, ""};
+  if (parsed.version) return CommandLineAnswer{0, VersionLine("kolvane"), ""};
   return std::nullopt;
 }
 
