@@ -19,7 +19,13 @@ mkdir -p "$home/run"
 chown -R "$user:$user" "$home"
 chmod -R 700 "$home"
 
-# A sanitized build keeps its options through the cleared environment.
+# A sanitized build keeps its options through the cleared environment. Their suppressions
+# file goes with them, copied where the user may read it: the project's folder may be closed
+# to other users (a clone in /root).
+if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]]; then
+  install -m 644 "${BASH_REMATCH[2]}" "$work/lsan.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/"suppressions=${BASH_REMATCH[2]}"/suppressions=$work/lsan.supp}
+fi
 sanitizer_options=()
 for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
   [ -z "${!name:-}" ] || sanitizer_options+=("$name=${!name}")
