@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/currency_list.h"
+#include "cli/line_source.h"
 #include "cli/messages.h"
 #include "cli/power_amount.h"
 #include "cli/power_messages.h"
@@ -82,8 +83,6 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
   // written in large blocks.
   const bool interactive = isatty(fileno(out));
   bool all_converted = true;
-  char* buffer = nullptr;
-  std::size_t capacity = 0;
   long long number = 0;
   constexpr std::size_t kBlock = 1 << 16;
   std::string block;
@@ -95,27 +94,23 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
     Write(out, block);
     block.clear();
   };
-  for (ssize_t length; (length = getline(&buffer, &capacity, in)) >= 0;) {
+  LineSource lines(in, interactive);
+  for (std::string_view line; lines.Next(line);) {
     ++number;
-    std::string_view line(buffer, length);
-    if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (!conversion.AppendTo(line, block)) {
       all_converted = false;
-      block += '\n';
       Complain(err,
                "ligne " + std::to_string(number) + " : " + Refusal(conversion.Apply(line), line));
-    } else {
-      block += '\n';
     }
+    block += '\n';
     if (interactive || block.size() >= kBlock) {
       flush();
       if (interactive) std::fflush(out);
+      if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
     }
-    if (std::ferror(out)) break;  // nothing more can be delivered; Finish reports it
   }
   flush();
-  std::free(buffer);
   if (std::ferror(in)) {
     Complain(err,
              "lecture de l'entrée standard interrompue après la ligne " + std::to_string(number));

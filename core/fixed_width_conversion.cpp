@@ -1,8 +1,5 @@
 #include "core/fixed_width_conversion.h"
 
-#include <algorithm>
-#include <charconv>
-
 namespace kolvane {
 namespace {
 
@@ -29,17 +26,43 @@ bool Coefficient(const DecimalNumber& rate, std::uint64_t& coefficient, int& sca
   return true;
 }
 
-// The decimal digits of `units` at `p`, which has room for 39; returns their end.
-char* WriteDigits(Wide units, char* p) {
-  if ((units >> 64) == 0) return std::to_chars(p, p + 39, static_cast<std::uint64_t>(units)).ptr;
-  // Past 2^64, the digits above the last 19 first, then those 19 with their zeros.
+// The decimal digits of `value`, two at a time from the right, ending just before `end`;
+// returns where they start.
+char* DigitsBefore(std::uint64_t value, char* end) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (value >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  }
+  if (value >= 10) {
+    *--end = kPairs[value * 2 + 1];
+    *--end = kPairs[value * 2];
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+// The decimal digits of `units`, ending just before `end`; returns where they start.
+char* DigitsBefore(Wide units, char* end) {
+  if ((units >> 64) == 0) return DigitsBefore(static_cast<std::uint64_t>(units), end);
+  // Past 2^64, the last 19 digits with their zeros, then those above them.
   constexpr std::uint64_t k19 = 10'000'000'000'000'000'000ULL;
-  char* end = WriteDigits(units / k19, p);
-  char low[20];
-  const char* low_end = std::to_chars(low, low + 20, static_cast<std::uint64_t>(units % k19)).ptr;
-  const auto low_size = static_cast<std::size_t>(low_end - low);
-  for (std::size_t i = low_size; i < 19; ++i) *end++ = '0';
-  return std::copy(low, low + low_size, end);
+  char* const low_start = end - 19;
+  char* start = DigitsBefore(static_cast<std::uint64_t>(units % k19), end);
+  while (start > low_start) *--start = '0';
+  return DigitsBefore(units / k19, start);
+}
+
+// Copies the few bytes of [from, to) to `w` without a library call; returns their end.
+char* CopySmall(const char* from, const char* to, char* w) {
+  while (from < to) *w++ = *from++;
+  return w;
 }
 
 // Appends `units` * 10^-decimals, its integer digits grouped by `group`.
@@ -47,9 +70,9 @@ template <typename Encoded>
 void AppendFixed(Wide units, int decimals, bool negative, const Encoded& group,
                  const Encoded& point, std::string& out) {
   char digits[64];
+  char* const end = digits + sizeof digits;
+  char* start = DigitsBefore(units, end);
   // Zeros first so that there is an integer digit and every decimal: 5 cents is "0.05".
-  char* start = digits + 20;
-  char* const end = WriteDigits(units, start);
   const auto places = static_cast<std::size_t>(decimals);
   while (static_cast<std::size_t>(end - start) < places + 1) *--start = '0';
   const std::size_t integer = static_cast<std::size_t>(end - start) - places;
@@ -61,14 +84,14 @@ void AppendFixed(Wide units, int decimals, bool negative, const Encoded& group,
   char* w = out.data() + at;
   if (negative) *w++ = '-';
   const std::size_t first = integer - groups * 3;  // 1 to 3 digits before the first group
-  w = std::copy(start, start + first, w);
+  w = CopySmall(start, start + first, w);
   for (const char* d = start + first; d < start + integer; d += 3) {
-    w = std::copy(group.bytes, group.bytes + group.size, w);
-    w = std::copy(d, d + 3, w);
+    w = CopySmall(group.bytes, group.bytes + group.size, w);
+    w = CopySmall(d, d + 3, w);
   }
   if (places > 0) {
-    w = std::copy(point.bytes, point.bytes + point.size, w);
-    std::copy(start + integer, end, w);
+    w = CopySmall(point.bytes, point.bytes + point.size, w);
+    CopySmall(start + integer, end, w);
   }
 }
 
