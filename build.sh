@@ -32,7 +32,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libjpeg62-turbo-dev libfontconfig-dev libx11-dev
-  libgmp-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev libdivide-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   qt6-gtk-platformtheme  # a dark desktop palette (GTK_THEME=Adwaita:dark) in the screenshot test
   fonts-dejavu-core fonts-liberation fonts-urw-base35

@@ -1,5 +1,8 @@
 #include "core/fixed_width_conversion.h"
 
+#include <array>
+#include <cstring>
+
 namespace kolvane {
 namespace {
 
@@ -9,10 +12,15 @@ constexpr int kMaxDigits = 18;  // an amount below 10^18: its product with a rat
 
 bool IsSpaceLike(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F'; }
 
+// 10^n for n from 0 to 19.
 std::uint64_t PowerOfTen(int n) {
-  std::uint64_t p = 1;
-  while (n-- > 0) p *= 10;
-  return p;
+  static constexpr auto kPowers = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+  }();
+  return kPowers[static_cast<std::size_t>(n)];
 }
 
 bool Coefficient(const DecimalNumber& rate, std::uint64_t& coefficient, int& scale) {
@@ -59,40 +67,41 @@ char* DigitsBefore(Wide units, char* end) {
   return DigitsBefore(units / k19, start);
 }
 
-// Copies the few bytes of [from, to) to `w` without a library call; returns their end.
-char* CopySmall(const char* from, const char* to, char* w) {
-  while (from < to) *w++ = *from++;
-  return w;
-}
-
-// Appends `units` * 10^-decimals, its integer digits grouped by `group`.
+// Appends `units` * 10^-decimals, its integer digits grouped by `group`. The pieces are
+// copied in fixed-size moves, which the compiler makes plain stores, into buffers with room
+// past every piece; only the bytes that belong to the result are kept.
 template <typename Encoded>
 void AppendFixed(Wide units, int decimals, bool negative, const Encoded& group,
                  const Encoded& point, std::string& out) {
-  char digits[64];
-  char* const end = digits + sizeof digits;
+  constexpr std::size_t kMove = 32;  // more than a piece: up to 3 digits, 4 bytes, 18 decimals
+  char digits[64 + kMove];
+  char* const end = digits + 64;  // at most 39 digits, or 19 zeros and a digit
   char* start = DigitsBefore(units, end);
   // Zeros first so that there is an integer digit and every decimal: 5 cents is "0.05".
   const auto places = static_cast<std::size_t>(decimals);
   while (static_cast<std::size_t>(end - start) < places + 1) *--start = '0';
   const std::size_t integer = static_cast<std::size_t>(end - start) - places;
   const std::size_t groups = (integer - 1) / 3;
-  const std::size_t size =
-      (negative ? 1 : 0) + integer + groups * group.size + (places > 0 ? point.size + places : 0);
-  const std::size_t at = out.size();
-  out.resize(at + size);
-  char* w = out.data() + at;
-  if (negative) *w++ = '-';
   const std::size_t first = integer - groups * 3;  // 1 to 3 digits before the first group
-  w = CopySmall(start, start + first, w);
+
+  char text[1 + 39 + 13 * 4 + 4 + 18 + kMove];
+  char* w = text;
+  if (negative) *w++ = '-';
+  std::memcpy(w, start, kMove);
+  w += first;
   for (const char* d = start + first; d < start + integer; d += 3) {
-    w = CopySmall(group.bytes, group.bytes + group.size, w);
-    w = CopySmall(d, d + 3, w);
+    std::memcpy(w, group.bytes, sizeof group.bytes);
+    w += group.size;
+    std::memcpy(w, d, 4);
+    w += 3;
   }
   if (places > 0) {
-    w = CopySmall(point.bytes, point.bytes + point.size, w);
-    CopySmall(start + integer, end, w);
+    std::memcpy(w, point.bytes, sizeof point.bytes);
+    w += point.size;
+    std::memcpy(w, start + integer, kMove);
+    w += places;
   }
+  out.append(text, w);
 }
 
 }  // namespace
@@ -124,6 +133,15 @@ FixedWidthConversion::FixedWidthConversion(const DecimalNumber& from_rate,
   usable_ = decimals >= 0 && decimals <= 18 && read_point_.size > 0 &&
             Coefficient(from_rate, from_coefficient_, from_scale_) &&
             Coefficient(to_rate, to_coefficient_, to_scale_);
+  if (!usable_) return;
+  for (int fraction = 0; fraction < static_cast<int>(divisors_.size()); ++fraction) {
+    const int shift = from_scale_ - to_scale_ - fraction + decimals_;
+    if (shift < -19) continue;  // refused by Append
+    const Wide den = static_cast<Wide>(from_coefficient_) * (shift < 0 ? PowerOfTen(-shift) : 1);
+    if ((den >> 64) != 0) continue;
+    divisors_[fraction].value = static_cast<std::uint64_t>(den);
+    divisors_[fraction].fast = libdivide::libdivide_u64_gen(static_cast<std::uint64_t>(den));
+  }
 }
 
 std::size_t FixedWidthConversion::GroupAt(std::string_view text, std::size_t i) const {
@@ -177,14 +195,15 @@ bool FixedWidthConversion::Append(std::string_view text, std::string& out) const
   const int shift = from_scale_ - to_scale_ - fraction + decimals_;
   if (shift > 11 || shift < -19) return false;  // 10^18 * 10^9 * 10^11 < 2^128
   Wide num = static_cast<Wide>(coefficient) * to_coefficient_;
-  Wide den = from_coefficient_;
   if (shift > 0) num *= PowerOfTen(shift);
-  if (shift < 0) den *= PowerOfTen(-shift);
-  Wide quotient, remainder;
-  if ((num >> 64) == 0 && (den >> 64) == 0) {
-    const auto n = static_cast<std::uint64_t>(num), d = static_cast<std::uint64_t>(den);
-    quotient = n / d, remainder = n % d;
+  Wide den, quotient, remainder;
+  const Divisor& divisor = divisors_[static_cast<std::size_t>(fraction)];
+  if ((num >> 64) == 0 && divisor.value != 0) {
+    const auto n = static_cast<std::uint64_t>(num);
+    const std::uint64_t q = libdivide::libdivide_u64_do(n, &divisor.fast);
+    den = divisor.value, quotient = q, remainder = n - q * divisor.value;
   } else {
+    den = static_cast<Wide>(from_coefficient_) * (shift < 0 ? PowerOfTen(-shift) : 1);
     quotient = num / den, remainder = num % den;
   }
   if (remainder >= den - remainder) ++quotient;

@@ -3,6 +3,9 @@
 // general path gives, and leaves every other text to it.
 #pragma once
 
+#include <libdivide.h>
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +40,13 @@ class FixedWidthConversion {
 
   std::size_t GroupAt(std::string_view text, std::size_t i) const;
 
+  // The divisor of an amount with a given number of decimals (0 to 18), when it fits 64 bits:
+  // divided by multiplication, the one division of every line being the costliest step.
+  struct Divisor {
+    std::uint64_t value = 0;  // 0 where it does not fit
+    libdivide::libdivide_u64_t fast{};
+  };
+
   bool usable_ = false;
   bool space_groups_;  // the locale groups with a space-like character: any of three is read
   Encoded read_group_, read_point_, write_group_, write_point_;
@@ -45,6 +55,7 @@ class FixedWidthConversion {
   int from_scale_ = 0;
   int to_scale_ = 0;
   int decimals_ = 2;
+  std::array<Divisor, 19> divisors_{};
 };
 
 }  // namespace kolvane
