@@ -25,8 +25,9 @@ def main(argv):
     builtins.open = open_log_by_line
     sys.argv = [ORCA, "--debug-file", log] + argv[2:]
     orca = runpy.run_path(ORCA, run_name="orca_launcher")
-    # The instances of other sessions are none of this one's business.
-    orca["otherOrcas"] = lambda: []
+    # The instances of other sessions are none of this one's business. run_path returns a
+    # copy of the script's globals: the function is replaced where main() looks it up.
+    orca["main"].__globals__["otherOrcas"] = lambda: []
     return orca["main"]()
 
 

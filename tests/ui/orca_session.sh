@@ -6,6 +6,8 @@
 #   wait_spoken PATTERN      waits until what Orca said since the last mark, one utterance
 #                            after the other, matches PATTERN (grep -E, case-insensitive)
 #   spoken_since_mark        prints what it said since the last mark
+#   follows_since_mark NAME  Orca's point of regard moved to the control named NAME since the
+#                            last mark, said aloud or not
 # Needs xvfb_session (xvfb_session.sh) and an accessibility bus (at-spi-bus-launcher).
 
 orca_log=
@@ -48,6 +50,13 @@ mark_speech() { orca_mark=$(wc -l <"$orca_log"); }
 spoken_since_mark() {
   tail -n +"$((orca_mark + 1))" "$orca_log" | grep -a "SPEECH OUTPUT:" |
     sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[^']*$//" || true
+}
+
+# Orca moves its point of regard without a word when a key it handles finds the focus already
+# moved: on a busy machine the program may take a key before Orca has answered for it.
+follows_since_mark() {
+  tail -n +"$((orca_mark + 1))" "$orca_log" |
+    grep -aqE "Changing locusOfFocus from .* to \[[^]|]+\| $1\]"
 }
 
 # Orca says a control in several utterances ("France, franc." "sélectionné bouton radio"):

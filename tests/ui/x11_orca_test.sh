@@ -64,7 +64,7 @@ wait_long probe checked "Espagne, peseta" || fail "Space did not select the pese
 wait_spoken "(sélectionné|selected|checked)" "the pressed flag's new state"
 
 # 3. The calculator: F4 in its edit opens it and is said; its display is read as it
-# changes; Escape closes it and the focus is back in the edit.
+# changes; Escape closes it, and the focus and Orca are back in the edit.
 for _ in $(seq 40); do
   probe focused "Calculatrice" && break
   xdotool key Tab
@@ -79,7 +79,9 @@ xdotool key --delay 120 2 plus 3 equal
 wait_spoken "notification 5([^0-9,]|$)" "the calculator's result"
 mark_speech
 xdotool key Escape
-wait_spoken "calculatrice.*(ferm|closed)|Calculatrice" "the calculator's closing"
+wait_long probe focused "Calculatrice" || fail "Escape did not bring the focus back to the edit"
+# Said, unless Escape reached the program before Orca answered for it (see follows_since_mark).
+wait_long follows_since_mark "Calculatrice" || fail "Orca did not follow the focus to the edit"
 
 # 4. The hide button: the reader says where the window went.
 for _ in $(seq 40); do
