@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -14,12 +16,40 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 enum class Scan { kRecord, kNeedMore };
 
+// The first byte from `i` that is `delimiter` or a line feed, or `n`: eight bytes at a time
+// while eight remain (a byte of a word equals c when the word XOR c has a zero byte).
+std::size_t StopAt(std::string_view data, std::size_t i, char delimiter) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
+  const std::uint64_t line_feeds = kOnes * static_cast<unsigned char>('\n');
+  const std::size_t n = data.size();
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data.data() + i, 8);
+    const std::uint64_t a = word ^ delimiters, b = word ^ line_feeds;
+    const std::uint64_t found = ((a - kOnes) & ~a & kHighs) | ((b - kOnes) & ~b & kHighs);
+    // The lowest flagged byte is exact (a borrow only runs upward from a zero byte); the
+    // bytes are in memory order on a little-endian machine.
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+  }
+  while (i < n && data[i] != delimiter && data[i] != '\n') ++i;
+  return i;
+}
+
 // Splits the record at the start of `data` into `record`, its fields starting at `start`.
 // kNeedMore when `data` ends before the record does and the input has more to come.
 Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char delimiter,
                 CsvRecord& record, std::size_t& consumed) {
-  record.fields.clear();
   record.open_quote = false;
+  // The fields are written in place, the vector's size made right once per record: a record
+  // rarely has more fields than the one before.
+  std::vector<CsvField>& fields = record.fields;
+  std::size_t count = 0;
+  const auto add = [&](const CsvField& field) {
+    if (count == fields.size()) fields.resize(count + 1 + count / 2);
+    fields[count++] = field;
+  };
+  const auto done = [&] { fields.resize(count); };
   const std::size_t n = data.size();
   std::size_t i = start;
   for (;;) {
@@ -29,9 +59,10 @@ Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char deli
       for (;;) {
         const void* hit = std::memchr(data.data() + i, '"', n - i);
         if (!hit) {
-          if (!at_end) return Scan::kNeedMore;
+          if (!at_end) return done(), Scan::kNeedMore;
           field.end = n;
-          record.fields.push_back(field);
+          add(field);
+          done();
           record.open_quote = true;
           record.text = data;
           record.line_end = {};
@@ -39,7 +70,7 @@ Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char deli
           return Scan::kRecord;
         }
         const std::size_t quote = static_cast<const char*>(hit) - data.data();
-        if (quote + 1 == n && !at_end) return Scan::kNeedMore;  // it may be doubled
+        if (quote + 1 == n && !at_end) return done(), Scan::kNeedMore;  // it may be doubled
         i = quote + 1;
         if (i < n && data[i] == '"') {
           ++i;
@@ -48,19 +79,20 @@ Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char deli
         break;
       }
     }
-    while (i < n && data[i] != delimiter && data[i] != '\n') ++i;
+    i = StopAt(data, i, delimiter);
     if (i < n && data[i] == delimiter) {
       field.end = i;
-      record.fields.push_back(field);
+      add(field);
       ++i;
       continue;
     }
-    if (i == n && !at_end) return Scan::kNeedMore;
+    if (i == n && !at_end) return done(), Scan::kNeedMore;
     // The line feed, or the end of the input: a carriage return before either is the line's.
     std::size_t text_end = i;
     if (text_end > field.begin && data[text_end - 1] == '\r') --text_end;
     field.end = text_end;
-    record.fields.push_back(field);
+    add(field);
+    done();
     consumed = i < n ? i + 1 : n;
     record.text = data.substr(0, text_end);
     record.line_end = data.substr(text_end, consumed - text_end);
