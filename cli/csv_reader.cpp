@@ -19,6 +19,7 @@ enum class Scan { kRecord, kNeedMore };
 // The first byte from `i` that is `delimiter` or a line feed, or `n`: eight bytes at a time
 // while eight remain (a byte of a word equals c when the word XOR c has a zero byte).
 std::size_t StopAt(std::string_view data, std::size_t i, char delimiter) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
   const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
   const std::uint64_t line_feeds = kOnes * static_cast<unsigned char>('\n');
