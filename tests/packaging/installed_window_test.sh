@@ -37,7 +37,7 @@ start_xvfb
   QT_QPA_PLATFORM=xcb "${sanitizer_options[@]}" \
   "$prefix/bin/kolvane") &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
+window=$(mapped_window '^kolvane$')
 [ -n "$window" ] || fail "no window was mapped"
 wait_until has_ellipse || fail "the window never got its ellipse"
 

@@ -43,7 +43,7 @@ elif [ "$case_name" = dialog ]; then
   wait_until_whole
   # BitBtn3, at 56, 240, 25 x 25.
   xdotool mousemove --window "$window" 68 252 click 1
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Configuration$' | head -n1)
+  dialog=$(mapped_window '^Configuration$')
   [ -n "$dialog" ] || fail "no dialog was mapped"
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   echo "mapped dialog $dialog at $X,$Y, $WIDTH x $HEIGHT"

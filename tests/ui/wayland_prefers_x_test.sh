@@ -12,7 +12,7 @@ unset QT_QPA_PLATFORM
 
 (cd "$work/elsewhere" && HOME="$work/home" XDG_SESSION_TYPE=wayland exec "$bin/kolvane") &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
+window=$(mapped_window '^kolvane$')
 [ -n "$window" ] || fail "no window on the X display"
 wait_until has_ellipse || fail "the window on X is not cut to its ellipse"
 ! tr '\0' '\n' <"/proc/$app_pid/environ" | grep -q '^QT_QPA_PLATFORM=' ||

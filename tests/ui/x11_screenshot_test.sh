@@ -77,7 +77,7 @@ run_window() {  # <scale> <tag> [environment...]
     LANG=C.UTF-8 LC_ALL=C.UTF-8 \
     QT_SCALE_FACTOR="$scale" "$@" "$bin/kolvane") &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
+  window=$(mapped_window '^kolvane$')
   [ -n "$window" ] || fail "no window was mapped at scale $scale"
   wait_until bash -c "python3 '$here/x11_probe.py' shape $window $((336 * scale)) $((323 * scale)) |
     grep -q whole=yes" || fail "no whole ellipse at scale $scale"

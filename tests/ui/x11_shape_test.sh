@@ -23,7 +23,7 @@ echo "shape: $shape"
 
 # Another window, overlapping ours but clear of the on-top box (CheckBox2, at 120, 208).
 start_helper xmessage -geometry 400x300+$((X + 160))+$((Y - 80)) -name other "other"
-other=$(timeout 10 xdotool search --sync --onlyvisible --name '^other$' | head -n1)
+other=$(mapped_window '^other$')
 [ -n "$other" ] || fail "the other window did not show"
 click_other() { xdotool mousemove $((X + 160 + 390)) $((Y + 200)) click 1; sleep 0.5; }
 click_box() { xdotool mousemove $((X + 126)) $((Y + 216)) click 1; sleep 0.5; }

@@ -18,12 +18,19 @@ xvfb_session() {
   start_xvfb
 }
 
+# The first window whose name matches $1 once it is mapped, waited for up to 60 s (a
+# sanitized build on a busy machine is slow to start); nothing when none came, so that the
+# caller says what is missing.
+mapped_window() {
+  timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
+}
+
 # Starts the copy from another folder and waits for its main window: sets $window.
 start_program() {
   (cd "$work/elsewhere" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
     exec "$bin/kolvane") &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^kolvane$' | head -n1)
+  window=$(mapped_window '^kolvane$')
   [ -n "$window" ] || fail "no window was mapped"
 }
 
