@@ -38,7 +38,7 @@ start_xvfb
   "$prefix/bin/kolvane") &
 app_pid=$!
 window=$(mapped_window '^kolvane$')
-[ -n "$window" ] || fail "no window was mapped"
+[ -n "$window" ] || fail "no window was mapped; $(program_state)"
 wait_until has_ellipse || fail "the window never got its ellipse"
 
 # The rounding box, CheckBox1 at 136, 224: unchecked, to be saved on close; then the close

@@ -13,7 +13,7 @@ unset QT_QPA_PLATFORM
 (cd "$work/elsewhere" && HOME="$work/home" XDG_SESSION_TYPE=wayland exec "$bin/kolvane") &
 app_pid=$!
 window=$(mapped_window '^kolvane$')
-[ -n "$window" ] || fail "no window on the X display"
+[ -n "$window" ] || fail "no window on the X display; $(program_state)"
 wait_until has_ellipse || fail "the window on X is not cut to its ellipse"
 ! tr '\0' '\n' <"/proc/$app_pid/environ" | grep -q '^QT_QPA_PLATFORM=' ||
   fail "the platform was put in the program's environment"

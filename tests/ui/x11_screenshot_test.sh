@@ -78,7 +78,7 @@ run_window() {  # <scale> <tag> [environment...]
     QT_SCALE_FACTOR="$scale" "$@" "$bin/kolvane") &
   app_pid=$!
   window=$(mapped_window '^kolvane$')
-  [ -n "$window" ] || fail "no window was mapped at scale $scale"
+  [ -n "$window" ] || fail "no window was mapped at scale $scale; $(program_state)"
   wait_until bash -c "python3 '$here/x11_probe.py' shape $window $((336 * scale)) $((323 * scale)) |
     grep -q whole=yes" || fail "no whole ellipse at scale $scale"
   eval "$(xdotool getwindowgeometry --shell "$window")"

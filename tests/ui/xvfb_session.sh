@@ -25,13 +25,31 @@ mapped_window() {
   timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
 }
 
+# Where the program stands when its window did not come, for the failure's message: ended
+# (with its code), or running, with the kernel functions its threads wait in and the
+# windows of the display that bear its name.
+program_state() {
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    local code=0
+    wait "$app_pid" || code=$?
+    app_pid=
+    echo "the program had ended with code $code"
+    return
+  fi
+  local task waits=()
+  for task in /proc/"$app_pid"/task/*; do waits+=("$(cat "$task/wchan" 2>/dev/null)"); done
+  echo "the program runs, its threads waiting in: ${waits[*]}"
+  echo "the display's windows named kolvane:"
+  xwininfo -root -tree 2>/dev/null | grep -i '"kolvane' | head -n 5 || true
+}
+
 # Starts the copy from another folder and waits for its main window: sets $window.
 start_program() {
   (cd "$work/elsewhere" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
     exec "$bin/kolvane") &
   app_pid=$!
   window=$(mapped_window '^kolvane$')
-  [ -n "$window" ] || fail "no window was mapped"
+  [ -n "$window" ] || fail "no window was mapped; $(program_state)"
 }
 
 # Polls `command...` every 0.1 s for up to 10 s.
