@@ -31,9 +31,11 @@ for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
   [ -z "${!name:-}" ] || sanitizer_options+=("$name=${!name}")
 done
 
+refuse_session_bus
 start_xvfb
 (cd / && exec setpriv --reuid=$user --regid=$user --clear-groups \
   env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" DISPLAY="$DISPLAY" \
+  DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
   QT_QPA_PLATFORM=xcb "${sanitizer_options[@]}" \
   "$prefix/bin/kolvane") &
 app_pid=$!

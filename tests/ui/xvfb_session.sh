@@ -15,7 +15,15 @@ xvfb_session() {
   chmod 700 "$work/home"
   cp "$1" "$bin/kolvane"
   cp "$2"/*.jpg "$2"/*.bmp "$bin/"
+  refuse_session_bus
   start_xvfb
+}
+
+# No session bus unless the test has one: an address that refuses at once. With none set,
+# D-Bus forks the program to look for dbus-launch, and under the sanitizers a child forked
+# while another thread holds the allocator's lock hangs, and the program with it.
+refuse_session_bus() {
+  export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
 }
 
 # The first window whose name matches $1 once it is mapped, waited for up to 60 s (a
