@@ -22,10 +22,6 @@ class SystemTrayHost : public QObject, public TrayHost {
               if (reason == QSystemTrayIcon::Trigger) Pressed(Qt::LeftButton);
               if (reason == QSystemTrayIcon::Context) Pressed(Qt::RightButton);
             });
-    // An XEmbed icon's second press within the double-click time arrives as a double
-    // click, which Qt reports for the left button alone (and not as a press): the menu
-    // reopened at once after Escape would not open. Each press counts, whichever its kind.
-    qApp->installEventFilter(this);
   }
 
   bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
@@ -35,15 +31,26 @@ class SystemTrayHost : public QObject, public TrayHost {
     // load its fonts while the font warm-up is still under way, which can crash.
     if (icon_.toolTip().isEmpty()) icon_.setToolTip(QString::fromUtf8(kTrayIconName));
     icon_.show();
+    // While the icon can be clicked: the events it is pressed by, and the releases pressed
+    // buttons wait for (see eventFilter).
+    if (icon_.isVisible()) qApp->installEventFilter(this);
     return icon_.isVisible();
   }
-  void Hide() override { icon_.hide(); }
+  void Hide() override {
+    qApp->removeEventFilter(this);
+    pending_button_ = Qt::NoButton;
+    pending_ = nullptr;
+    icon_.hide();
+  }
   bool TakeMenu(QMenu& menu) override {
     icon_.setContextMenu(&menu);
     return true;
   }
 
  protected:
+  // An XEmbed icon's second press within the double-click time arrives as a double click,
+  // which Qt reports for the left button alone (and not as a press): the menu reopened at
+  // once after Escape would not open. Each press counts, whichever its kind.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonDblClick && watched->inherits("QSystemTrayIconSys"))
       Pressed(static_cast<QMouseEvent*>(event)->button());
