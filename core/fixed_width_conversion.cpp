@@ -135,7 +135,7 @@ FixedWidthConversion::FixedWidthConversion(const DecimalNumber& from_rate,
             Coefficient(to_rate, to_coefficient_, to_scale_);
   if (!usable_) return;
   for (int fraction = 0; fraction < static_cast<int>(divisors_.size()); ++fraction) {
-    const int shift = from_scale_ - to_scale_ - fraction + decimals_;
+    const int shift = Shift(fraction);
     if (shift < -19) continue;  // refused by Append
     const Wide den = static_cast<Wide>(from_coefficient_) * (shift < 0 ? PowerOfTen(-shift) : 1);
     if ((den >> 64) != 0) continue;
@@ -192,7 +192,7 @@ bool FixedWidthConversion::Append(std::string_view text, std::string& out) const
   if (digits == 0 || digits > kMaxDigits) return false;
 
   // result * 10^decimals = coefficient * to * 10^shift / from, rounded half away from zero.
-  const int shift = from_scale_ - to_scale_ - fraction + decimals_;
+  const int shift = Shift(fraction);
   if (shift > 11 || shift < -19) return false;  // 10^18 * 10^9 * 10^11 < 2^128
   Wide num = static_cast<Wide>(coefficient) * to_coefficient_;
   if (shift > 0) num *= PowerOfTen(shift);

@@ -39,6 +39,8 @@ class FixedWidthConversion {
   };
 
   std::size_t GroupAt(std::string_view text, std::size_t i) const;
+  // The power of ten that scales an amount of `fraction` decimals to the result's units.
+  int Shift(int fraction) const { return from_scale_ - to_scale_ - fraction + decimals_; }
 
   // The divisor of an amount with a given number of decimals (0 to 18), when it fits 64 bits:
   // divided by multiplication, the one division of every line being the costliest step.
