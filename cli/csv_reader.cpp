@@ -42,8 +42,9 @@ std::size_t StopAt(std::string_view data, std::size_t i, char delimiter) {
 Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char delimiter,
                 CsvRecord& record, std::size_t& consumed) {
   record.open_quote = false;
-  // The fields are written in place, the vector's size made right once per record: a record
-  // rarely has more fields than the one before.
+  // The fields are written in place, the vector's size made right once the record is whole
+  // (a record scanned again when more input comes overwrites them): a record rarely has
+  // more fields than the one before.
   std::vector<CsvField>& fields = record.fields;
   std::size_t count = 0;
   const auto add = [&](const CsvField& field) {
@@ -60,7 +61,7 @@ Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char deli
       for (;;) {
         const void* hit = std::memchr(data.data() + i, '"', n - i);
         if (!hit) {
-          if (!at_end) return done(), Scan::kNeedMore;
+          if (!at_end) return Scan::kNeedMore;
           field.end = n;
           add(field);
           done();
@@ -71,7 +72,7 @@ Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char deli
           return Scan::kRecord;
         }
         const std::size_t quote = static_cast<const char*>(hit) - data.data();
-        if (quote + 1 == n && !at_end) return done(), Scan::kNeedMore;  // it may be doubled
+        if (quote + 1 == n && !at_end) return Scan::kNeedMore;  // it may be doubled
         i = quote + 1;
         if (i < n && data[i] == '"') {
           ++i;
@@ -87,7 +88,7 @@ Scan ScanRecord(std::string_view data, std::size_t start, bool at_end, char deli
       ++i;
       continue;
     }
-    if (i == n && !at_end) return done(), Scan::kNeedMore;
+    if (i == n && !at_end) return Scan::kNeedMore;
     // The line feed, or the end of the input: a carriage return before either is the line's.
     std::size_t text_end = i;
     if (text_end > field.begin && data[text_end - 1] == '\r') --text_end;
