@@ -43,7 +43,7 @@ PowerConverted PowerAmountConverter::Convert(std::string_view amount, int year,
   const PowerResult worth = rule_.Worth(*value, year);
   if (!worth.ok()) return {false, {}, PowerBlame::kAmount, AmountError::kBeyondExactRange};
   if (rule_.IsRough(year)) notice_.Give();
-  return {true, FormatAmount(worth.value, decimals_, write_), PowerBlame::kAmount};
+  return {true, WriteAmount(worth.value, decimals_, write_), PowerBlame::kAmount};
 }
 
 }  // namespace kolvane

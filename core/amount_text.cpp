@@ -60,13 +60,13 @@ std::optional<std::string> WithoutGrouping(std::string_view text, const Separato
 }  // namespace
 
 std::optional<DecimalNumber> ReadAmount(std::string_view text, const Separators& seps) {
-  if (seps.thousands == U'\0') return ScanNumber(text, seps);
+  if (seps.thousands == U'\0') return ReadNumber(text, seps);
   std::optional<std::string> plain = WithoutGrouping(text, seps);
   if (!plain) return std::nullopt;
-  return ScanNumber(*plain, seps);
+  return ReadNumber(*plain, seps);
 }
 
-std::string FormatAmount(const DecimalNumber& number, int decimals, const Separators& seps) {
+std::string WriteAmount(const DecimalNumber& number, int decimals, const Separators& seps) {
   const std::string& digits = number.digits;
   const int n = static_cast<int>(digits.size());
   const int point = n + number.exponent;  // digits before the decimal point

@@ -21,6 +21,6 @@ std::optional<DecimalNumber> ReadAmount(std::string_view text, const Separators&
 // `decimals` zeros after the point: "-" unless it is zero, the integer digits grouped by
 // three with the thousands separator (none when it is U'\0'), the decimal separator and
 // exactly `decimals` decimals (no separator when `decimals` is 0). Exact on every length.
-std::string FormatAmount(const DecimalNumber& number, int decimals, const Separators& seps);
+std::string WriteAmount(const DecimalNumber& number, int decimals, const Separators& seps);
 
 }  // namespace kolvane

@@ -19,7 +19,7 @@ long IntegerDigits(const DecimalNumber& number) {
 
 }  // namespace
 
-std::string FormatDecimal(std::string_view pattern, const DecimalNumber& number,
+std::string FormatNumber(std::string_view pattern, const DecimalNumber& number,
                           const Separators& seps) {
   const bool grouping = pattern.find(',') != std::string_view::npos;
   int decimals = 0;
@@ -28,12 +28,12 @@ std::string FormatDecimal(std::string_view pattern, const DecimalNumber& number,
   }
   const DecimalNumber rounded = RoundedToDecimals(number, decimals);
   if (!rounded.IsZero() && IntegerDigits(rounded) > kFullDigits) {
-    return DecimalToText(number, seps);
+    return NumberToText(number, seps);
   }
-  return FormatAmount(rounded, decimals, grouping ? seps : Separators{seps.decimal, U'\0'});
+  return WriteAmount(rounded, decimals, grouping ? seps : Separators{seps.decimal, U'\0'});
 }
 
-std::string DecimalToText(const DecimalNumber& number, const Separators& seps) {
+std::string NumberToText(const DecimalNumber& number, const Separators& seps) {
   const DecimalNumber r = RoundedAtPower(number, IntegerDigits(number) - kGeneralDigits);
   if (r.IsZero()) return "0";
 

@@ -55,7 +55,7 @@ std::string NonFiniteText(Extended value) {
 
 }  // namespace
 
-std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators& seps) {
+std::optional<DecimalNumber> ReadNumber(std::string_view text, const Separators& seps) {
   TextReader in(text);
   DecimalNumber number;
   in.SkipBlanks();
@@ -122,7 +122,7 @@ std::string ConvertErrorMessage(std::string_view text) {
 }
 
 Extended ParseNumber(std::string_view text, const Separators& seps) {
-  const auto number = ScanNumber(text, seps);
+  const auto number = ReadNumber(text, seps);
   if (number) {
     if (const auto value = ToExtended(*number)) return *value;
   }
@@ -131,12 +131,12 @@ Extended ParseNumber(std::string_view text, const Separators& seps) {
 
 std::string FormatNumber(std::string_view pattern, Extended value, const Separators& seps) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  return FormatDecimal(pattern, DecimalOf(value), seps);
+  return FormatNumber(pattern, DecimalOf(value), seps);
 }
 
 std::string NumberToText(Extended value, const Separators& seps) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  return DecimalToText(DecimalOf(value), seps);
+  return NumberToText(DecimalOf(value), seps);
 }
 
 }  // namespace kolvane

@@ -29,7 +29,7 @@ class EConvertError : public std::runtime_error {
 // Reads a number text by the rules of ParseNumber into its exact decimal value, without
 // rounding. Returns nullopt where ParseNumber would reject the text's form (the range of
 // the extended type is not checked here).
-std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators& seps);
+std::optional<DecimalNumber> ReadNumber(std::string_view text, const Separators& seps);
 
 // Text to value. Accepts: blanks, an optional sign, digits, optionally the decimal
 // separator and digits, optionally E/e with an optional sign and digits, blanks. Raises

@@ -12,7 +12,7 @@ namespace {
 constexpr Separators kPublished{U'.', U'\0'};
 
 DecimalNumber Published(std::string_view text) {
-  std::optional<DecimalNumber> number = ScanNumber(text, kPublished);
+  std::optional<DecimalNumber> number = ReadNumber(text, kPublished);
   if (!number) throw std::logic_error("unreadable price series value");
   return *number;
 }

@@ -50,7 +50,7 @@ TextResult TextConversion::Apply(std::string_view text) const {
   if (!amount) return {{}, AmountError::kNotANumber};
   const std::optional<DecimalNumber> converted = path_.Apply(*amount);
   if (!converted) return {{}, AmountError::kBeyondExactRange};
-  result.text = FormatAmount(*converted, path_.decimals, write_);
+  result.text = WriteAmount(*converted, path_.decimals, write_);
   return result;
 }
 

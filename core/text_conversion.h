@@ -56,7 +56,7 @@ struct TextResult {
 };
 
 // The conversion of amount texts between two currencies: read with grouping (ReadAmount)
-// under `read`, converted exactly, written with exactly the result's decimals (FormatAmount)
+// under `read`, converted exactly, written with exactly the result's decimals (WriteAmount)
 // under `write` (by default `read`). Short plain amounts take a fixed-width path that gives
 // the same results.
 class TextConversion {

@@ -88,7 +88,7 @@ void CurrencyConverter::Show(bool to_currency) {
   }
   // The exact result is shown digit for digit.
   const char* pattern = rounded ? kRoundedPattern : kPrecisePattern;
-  fields_.Edit2.SetText(FormatDecimal(pattern, result->value, seps_));
+  fields_.Edit2.SetText(FormatNumber(pattern, result->value, seps_));
 }
 
 std::optional<Extended> CurrencyConverter::AmountInCurrency(int decimals) {
@@ -105,7 +105,7 @@ std::optional<Extended> CurrencyConverter::AmountInEuro(int decimals) {
 
 std::optional<CurrencyConverter::Converted> CurrencyConverter::Compute(bool to_currency,
                                                                        int decimals) {
-  const std::optional<DecimalNumber> amount = ScanNumber(fields_.Edit1.Text(), seps_);
+  const std::optional<DecimalNumber> amount = ReadNumber(fields_.Edit1.Text(), seps_);
   std::optional<DecimalNumber> value;
   // The amount's range is the extended one, as ParseNumber checks it.
   if (amount && WithinExtendedRange(*amount)) {

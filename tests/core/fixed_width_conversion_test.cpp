@@ -20,7 +20,7 @@ std::string General(std::string_view text, const ConversionPath& path, const Sep
                     const Separators& write) {
   const auto amount = ReadAmount(text, read);
   if (!amount) return "refused";
-  return FormatAmount(*path.Apply(*amount), path.decimals, write);
+  return WriteAmount(*path.Apply(*amount), path.decimals, write);
 }
 
 TEST(FixedWidthConversion, GivesWhatTheGeneralPathGives) {

@@ -275,11 +275,11 @@ const ScanCase kScanCases[] = {
     {"leading fraction zeros", "0,0001", false, "1", -4},
 };
 
-TEST(ScanNumber, GivesTheCanonicalDecimalValue) {
+TEST(ReadNumber, GivesTheCanonicalDecimalValue) {
   const Separators seps{U',', U'\u202F'};
   for (const auto& c : kScanCases) {
     SCOPED_TRACE(c.rule);
-    const auto number = ScanNumber(c.text, seps);
+    const auto number = ReadNumber(c.text, seps);
     ASSERT_TRUE(number.has_value());
     EXPECT_EQ(number->negative, c.negative);
     EXPECT_EQ(number->digits, c.digits);
@@ -287,8 +287,8 @@ TEST(ScanNumber, GivesTheCanonicalDecimalValue) {
   }
 }
 
-TEST(ScanNumber, LeavesTheRangeToToExtended) {
-  const auto number = ScanNumber("1" + std::string(5000, '0'), {});
+TEST(ReadNumber, LeavesTheRangeToToExtended) {
+  const auto number = ReadNumber("1" + std::string(5000, '0'), {});
   ASSERT_TRUE(number.has_value());
   EXPECT_EQ(number->digits, "1");
   EXPECT_EQ(number->exponent, 5000);

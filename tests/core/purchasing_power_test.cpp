@@ -15,12 +15,12 @@ constexpr Separators kPlain{U'.', U'\0'};
 
 const PriceSeries& France() { return AllPriceSeries().front(); }
 
-DecimalNumber Amount(std::string_view text) { return *ScanNumber(text, kPlain); }
+DecimalNumber Amount(std::string_view text) { return *ReadNumber(text, kPlain); }
 
 std::string Worth(std::string_view amount, int from, int to, int decimals) {
   const PowerResult result = WorthInYear(France(), Amount(amount), from, to, decimals);
   if (!result.ok()) return "error " + std::to_string(static_cast<int>(result.error));
-  return FormatAmount(result.value, decimals, kPlain);
+  return WriteAmount(result.value, decimals, kPlain);
 }
 
 TEST(PurchasingPower, GivesInseesPublishedExamples) {
@@ -55,8 +55,8 @@ TEST(PurchasingPower, MatchesExactFractionsOverEveryYear) {
     const PurchasingPower rule2(france, to, 2), rule4(france, to, 4);
     const PowerResult r2 = rule2.Worth(value, from), r4 = rule4.Worth(value, from);
     ASSERT_TRUE(r2.ok() && r4.ok()) << line;
-    EXPECT_EQ(FormatAmount(r2.value, 2, kPlain), two) << line;
-    EXPECT_EQ(FormatAmount(r4.value, 4, kPlain), four) << line;
+    EXPECT_EQ(WriteAmount(r2.value, 2, kPlain), two) << line;
+    EXPECT_EQ(WriteAmount(r4.value, 4, kPlain), four) << line;
     ++count;
   }
   EXPECT_EQ(count, 125 * 9);

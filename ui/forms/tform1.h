@@ -2,7 +2,7 @@
 //
 // The pipeline, class by class:
 //   key -> NumberEdit (Edit1KeyPress, Edit1KeyDown) -> Edit1's text -> textChanged ->
-//   TForm1::Edit1Change -> CurrencyConverter (ScanNumber, AmountAtRate, FormatDecimal)
+//   TForm1::Edit1Change -> CurrencyConverter (ReadNumber, AmountAtRate, FormatNumber)
 //   -> LineEditField -> Edit2's text.
 //   The settings: the settings file -> ReadSettings -> SettingsState and the three controls
 //   that show settings (LoadSettings, shown_settings.h), and back on close (SaveSettings ->
