@@ -156,7 +156,7 @@ std::size_t FixedWidthConversion::GroupAt(std::string_view text, std::size_t i) 
   return read_group_.At(text, i) ? read_group_.size : 0;
 }
 
-bool FixedWidthConversion::Append(std::string_view text, std::string& out) const {
+bool FixedWidthConversion::Convert(std::string_view text, std::string& out) const {
   if (!usable_ || text.empty()) return false;
   std::size_t i = 0;
   const bool negative = text[0] == '-';

@@ -26,7 +26,7 @@ class FixedWidthConversion {
   // separator and its digits, an optional "-" first, no blank, no exponent, at most 18
   // digits) to `out`. False, with nothing appended, for any other text, or when the path has
   // no fixed-width form.
-  bool Append(std::string_view text, std::string& out) const;
+  bool Convert(std::string_view text, std::string& out) const;
 
  private:
   // A separator's UTF-8 bytes, compared in place.

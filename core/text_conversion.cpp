@@ -22,7 +22,7 @@ ConversionPath ConversionPath::Between(const Currency& from, const Currency& to,
                         from.IsEuro() || to.IsEuro() ? std::nullopt : via};
 }
 
-std::optional<DecimalNumber> ConversionPath::Apply(const DecimalNumber& amount) const {
+std::optional<DecimalNumber> ConversionPath::Convert(const DecimalNumber& amount) const {
   if (!via) return RoundedRatio(amount, to_rate, from_rate, decimals);
   const DecimalNumber one = DecimalOne();
   const std::optional<DecimalNumber> euros = RoundedRatio(amount, one, from_rate, *via);
@@ -45,17 +45,17 @@ TextConversion::TextConversion(const Currency& from, const Currency& to, Roundin
 
 TextResult TextConversion::Apply(std::string_view text) const {
   TextResult result;
-  if (fixed_.Append(text, result.text)) return result;
+  if (fixed_.Convert(text, result.text)) return result;
   const std::optional<DecimalNumber> amount = ReadAmount(text, read_);
   if (!amount) return {{}, AmountError::kNotANumber};
-  const std::optional<DecimalNumber> converted = path_.Apply(*amount);
+  const std::optional<DecimalNumber> converted = path_.Convert(*amount);
   if (!converted) return {{}, AmountError::kBeyondExactRange};
   result.text = WriteAmount(*converted, path_.decimals, write_);
   return result;
 }
 
 bool TextConversion::AppendTo(std::string_view text, std::string& out) const {
-  if (fixed_.Append(text, out)) return true;
+  if (fixed_.Convert(text, out)) return true;
   TextResult result = Apply(text);
   if (result.ok()) out += result.text;
   return result.ok();

@@ -37,7 +37,7 @@ struct ConversionPath {
 
   // amount * to_rate / from_rate along the path, exact for every amount; nullopt only when a
   // rate is zero.
-  std::optional<DecimalNumber> Apply(const DecimalNumber& amount) const;
+  std::optional<DecimalNumber> Convert(const DecimalNumber& amount) const;
 };
 
 // Why an amount text has no result; each program words it for its users.

@@ -20,7 +20,7 @@ std::string General(std::string_view text, const ConversionPath& path, const Sep
                     const Separators& write) {
   const auto amount = ReadAmount(text, read);
   if (!amount) return "refused";
-  return WriteAmount(*path.Apply(*amount), path.decimals, write);
+  return WriteAmount(*path.Convert(*amount), path.decimals, write);
 }
 
 TEST(FixedWidthConversion, GivesWhatTheGeneralPathGives) {
@@ -51,7 +51,7 @@ TEST(FixedWidthConversion, GivesWhatTheGeneralPathGives) {
           const FixedWidthConversion fixed(path.from_rate, path.to_rate, path.decimals, c.read,
                                            c.write);
           std::string out = "x";
-          ASSERT_TRUE(fixed.Append(c.text, out));
+          ASSERT_TRUE(fixed.Convert(c.text, out));
           EXPECT_EQ(out, "x" + General(c.text, path, c.read, c.write));
         }
       }
@@ -67,12 +67,12 @@ TEST(FixedWidthConversion, LeavesEveryOtherTextToTheGeneralPath) {
        {"", "-", ",", "+1", " 1", "1 ", "1E3", "1,5,0", "12\u202F34", "1234\u202F567", "\u202F123",
         "123\u202F", "1.5", "abc", "1234567890123456789", "1\u202F234,5\u202F6"}) {
     std::string out;
-    EXPECT_FALSE(fixed.Append(text, out)) << text;
+    EXPECT_FALSE(fixed.Convert(text, out)) << text;
     EXPECT_EQ(out, "") << text;
   }
   const FixedWidthConversion off(path.from_rate, path.to_rate, -1, kFrench, kFrench);
   std::string out;
-  EXPECT_FALSE(off.Append("1", out)) << "no fixed-width form";
+  EXPECT_FALSE(off.Convert("1", out)) << "no fixed-width form";
 }
 
 }  // namespace
