@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "core/number_grammar.h"
 
 namespace kolvane {
 
-// The exact value of an amount text: the number text rules (blanks, sign, digits, decimal
+// The exact value of an amount text: ReadNumber's grammar (blanks, sign, digits, decimal
 // separator, exponent), plus thousands separators between groups of three integer digits, so
 // that a grouped result reads back. Where the locale groups with a space-like character
 // (U+202F, U+00A0 or " "), any of the three is taken. A separator anywhere else, or a group

@@ -19,7 +19,7 @@ DecimalNumber Published(std::string_view text) {
 
 // a × b, exact: the series' values have few decimals, well within what RoundedRatio keeps.
 DecimalNumber Product(const DecimalNumber& a, const DecimalNumber& b) {
-  const int decimals = -std::min(0, a.exponent + b.exponent);
+  const int decimals = -std::min(0, a.Exponent() + b.Exponent());
   std::optional<DecimalNumber> product = RoundedRatio(a, b, DecimalOne(), decimals);
   if (!product || decimals > 18) throw std::logic_error("price series value beyond exact range");
   return *product;

@@ -14,7 +14,7 @@ constexpr const char* kPrecisePattern = "###,##0.0000";
 // Whether `number` lies within the extended range: surely below 10^4932, surely past it
 // from 10^4933 on, and checked by conversion in between.
 bool WithinExtendedRange(const DecimalNumber& number) {
-  const long integer_digits = static_cast<long>(number.digits.size()) + number.exponent;
+  const long integer_digits = static_cast<long>(number.Digits().size()) + number.Exponent();
   if (integer_digits <= 4932) return true;
   if (integer_digits > 4933) return false;
   return ToExtended(number).has_value();

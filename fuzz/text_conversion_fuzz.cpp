@@ -24,8 +24,8 @@ struct Scaled {
 
 Scaled RateOf(const Currency& currency) {
   const DecimalNumber rate = RateDecimal(currency);  // the table's rate, as digits
-  Scaled s{0, -rate.exponent};
-  for (char d : rate.digits) s.digits = s.digits * 10 + (d - '0');
+  Scaled s{0, -rate.Exponent()};
+  for (char d : rate.Digits()) s.digits = s.digits * 10 + (d - '0');
   for (; s.scale < 0; ++s.scale) s.digits *= 10;
   return s;
 }

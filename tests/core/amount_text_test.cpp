@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/decimal.h"
+#include "core/number_text.h"
 
 namespace kolvane {
 namespace {

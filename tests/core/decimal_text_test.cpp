@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/number_text.h"
+
 namespace kolvane {
 namespace {
 
@@ -42,9 +44,9 @@ TEST(DecimalOf, IsTheOneReductionOfFormatNumber) {
   EXPECT_EQ(FormatNumber("0.00", DecimalOf(below_tie), kFrench), "0,13");
   EXPECT_EQ(FormatNumber("0.00", below_tie, kFrench), "0,13");
   // Ties at the 19th digit go to even, as printf rounds.
-  EXPECT_EQ(DecimalOf(100000000000000001.5L).digits, "100000000000000002");
+  EXPECT_EQ(DecimalOf(100000000000000001.5L).Digits(), "100000000000000002");
   EXPECT_TRUE(DecimalOf(-0.0L).IsZero());
-  EXPECT_FALSE(DecimalOf(-0.0L).negative);
+  EXPECT_FALSE(DecimalOf(-0.0L).IsNegative());
 }
 
 }  // namespace
