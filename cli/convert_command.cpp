@@ -39,12 +39,11 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
   return status;
 }
 
-// What the line modes need of a result: whether it converted, and in words why not.
-bool Converted(const TextResult& result) { return result.ok(); }
+// What the line modes need of a conversion's outcome: whether it converted, and in words why
+// not.
+bool Converted(AmountError error) { return error == AmountError::kNone; }
 bool Converted(const PowerConverted& result) { return result.ok; }
-std::string Refusal(const TextResult& result, std::string_view text) {
-  return RefusalText(result.error, text);
-}
+std::string Refusal(AmountError error, std::string_view text) { return RefusalText(error, text); }
 std::string Refusal(const PowerConverted& result, std::string_view text) {
   if (result.blame == PowerBlame::kAmount) return RefusalText(result.amount_error, text);
   return TerminalExcerpt(result.text);
@@ -75,8 +74,8 @@ int RunTable(const CliOptions& options, const Currency* from, const Currency& to
   return Finish(out, err, status);
 }
 
-// Converts `in` line by line with `conversion`, which has TextResult Apply(text) and
-// bool AppendTo(text, out).
+// Converts `in` line by line with `conversion`, whose Convert(text, out) appends the result
+// and returns the outcome, read once.
 template <typename Conversion>
 bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, std::FILE* err) {
   // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
@@ -98,10 +97,10 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
   for (std::string_view line; lines.Next(line);) {
     ++number;
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!conversion.AppendTo(line, block)) {
+    const auto outcome = conversion.Convert(line, block);
+    if (!Converted(outcome)) {
       all_converted = false;
-      Complain(err,
-               "ligne " + std::to_string(number) + " : " + Refusal(conversion.Apply(line), line));
+      Complain(err, "ligne " + std::to_string(number) + " : " + Refusal(outcome, line));
     }
     block += '\n';
     if (interactive || block.size() >= kBlock) {
@@ -127,14 +126,11 @@ int ConvertOperand(const Conversion& conversion, std::string_view amount, std::F
   if (amount == "-") {
     all_converted = ConvertLines(conversion, in, out, err);
   } else {
-    const auto result = conversion.Apply(amount);
-    all_converted = Converted(result);
-    if (all_converted) {
-      Write(out, result.text + "\n");
-    } else {
-      std::fputc('\n', out);
-      Complain(err, Refusal(result, amount));
-    }
+    std::string result;
+    const auto outcome = conversion.Convert(amount, result);
+    all_converted = Converted(outcome);
+    Write(out, result + "\n");
+    if (!all_converted) Complain(err, Refusal(outcome, amount));
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
 }
@@ -175,11 +171,6 @@ std::string RefusalText(AmountError error, std::string_view text) {
       return QuotedForTerminal(text) + " est hors des limites du calcul exact";
   }
   return QuotedForTerminal(text) + " : aucune erreur";
-}
-
-bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out,
-                   std::FILE* err) {
-  return ConvertLines(conversion, in, out, err);
 }
 
 int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,

@@ -107,11 +107,10 @@ class TableRewriter {
     if (power_) return PowerRecord(record, field, amount, from, out);
     const TextConversion& conversion = amounts_.From(*from);
     result_.clear();
-    if (!conversion.AppendTo(amount, result_)) {
-      return Unconverted(record,
-                         FieldProblem(record.number, amount_field_ + 1,
-                                      RefusalText(conversion.Apply(amount).error, amount)),
-                         out);
+    if (const AmountError error = conversion.Convert(amount, result_);
+        error != AmountError::kNone) {
+      return Unconverted(
+          record, FieldProblem(record.number, amount_field_ + 1, RefusalText(error, amount)), out);
     }
     Converted(record, field, result_, out);
   }
