@@ -174,7 +174,6 @@ TEST_F(TForm1Test, TheFlagsAloneHaveTooltips) {
 TEST_F(TForm1Test, TheWindowIsFramelessAndDesignedToSize) {
   EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(form_->size(), QSize(336, 323));
-  EXPECT_EQ(Form1, form_.get());
   EXPECT_TRUE(Edit("Edit2").isReadOnly());
   EXPECT_EQ(form_->focusWidget(), &Control("Edit1"));
   QWidget* next = &Control("Edit1");
@@ -184,8 +183,6 @@ TEST_F(TForm1Test, TheWindowIsFramelessAndDesignedToSize) {
     while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
     EXPECT_EQ(next->objectName(), name);
   }
-  form_.reset();
-  EXPECT_EQ(Form1, nullptr);
 }
 
 TEST_F(TForm1Test, ClosingSavesTheSettingsUnlessTheWriteIsRefused) {

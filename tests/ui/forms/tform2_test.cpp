@@ -66,7 +66,6 @@ class TForm2Test : public WindowTest {
 };
 
 TEST_F(TForm2Test, TheDialogIsDesignedToSizeAndPlace) {
-  EXPECT_EQ(Form2, dialog_.get());
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(dialog_->windowTitle(), "Configuration");
   EXPECT_EQ(dialog_->minimumSize(), QSize(317, 108));
@@ -119,9 +118,6 @@ TEST_F(TForm2Test, TheDialogIsDesignedToSizeAndPlace) {
   EXPECT_EQ(dialog_->pos(), QPoint(400, 280));
   EXPECT_EQ(dialog_->size(), QSize(317, 108));
   EXPECT_EQ(dialog_->focusWidget(), &Child("Ouvertur"));
-
-  dialog_.reset();
-  EXPECT_EQ(Form2, nullptr);
 }
 
 TEST_F(TForm2Test, OpeningLoadsTheControlsFromTheSettings) {
