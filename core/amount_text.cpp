@@ -44,7 +44,9 @@ std::optional<std::string> WithoutGrouping(std::string_view text, const Separato
     char c = text[i];
     if (IsDigit(c)) {
       if (in_integer) ++run;
-    } else if (run > 0 && in_integer) {
+    } else if (in_integer && (run > 0 || (c != ' ' && c != '+' && c != '-'))) {
+      // The integer part ends at its first other character; before its digits only blanks
+      // and the sign may come, and a fraction with no integer digits has no groups.
       if (grouped && run != 3) return std::nullopt;
       in_integer = false;
     }

@@ -41,6 +41,7 @@ TEST(ReadAmount, GroupsReadBackAndMisplacedOnesAreRefused) {
       {"four digits before the first group", "1234,567", kEnglish, std::nullopt},
       {"groups of unequal length", "1,234,56", kEnglish, std::nullopt},
       {"group in the decimals", "0.123,456", kEnglish, std::nullopt},
+      {"group in decimals with no integer digit", "-,1\u202F234", kFrench, std::nullopt},
       {"leading separator", ",123", kEnglish, std::nullopt},
       {"two separators in a row", "1  234", kFrench, std::nullopt},
       {"blank in the decimals", "1,234 567", kFrench, std::nullopt},
