@@ -1,4 +1,6 @@
-// Amounts as the command line reads and writes them: exact decimals in the locale's form.
+// Amounts read and written whole: exact decimals in the locale's form, grouped or not, every
+// digit kept. ReadAmount adds grouping to ReadNumber's grammar; WriteAmount writes what the
+// engine computes.
 #pragma once
 
 #include <optional>
