@@ -47,6 +47,9 @@ struct CliOptions {
   // turned into the money of `to_year` (by default the price series' last year).
   std::optional<int> year;
   std::optional<int> to_year;
+  // --country: the series ("FR", "AT", "FI") of amounts whose currency names no country (the
+  // euro, or none given); empty when not given.
+  std::string country;
 };
 
 inline constexpr int kMinViaDecimals = 3;

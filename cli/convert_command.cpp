@@ -41,13 +41,13 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 
 // What the line modes need of a result: whether it converted, and in words why not.
 bool Converted(const TextResult& result) { return result.ok(); }
-bool Converted(const PowerConverted& result) { return result.ok; }
-std::string Refusal(const TextResult& result, std::string_view text) {
+bool Converted(const PowerConverted& result) { return result.ok(); }
+std::string Refusal(const TextConversion&, const TextResult& result, std::string_view text) {
   return RefusalText(result.error, text);
 }
-std::string Refusal(const PowerConverted& result, std::string_view text) {
-  if (result.blame == PowerBlame::kAmount) return RefusalText(result.amount_error, text);
-  return TerminalExcerpt(result.text);
+std::string Refusal(const YearAmountConverter& conversion, const PowerConverted& result,
+                    std::string_view text) {
+  return PowerRefusalText(result, text, conversion.code(), conversion.to_code());
 }
 
 // The table mode on its file, or on `in` for "-".
@@ -100,8 +100,8 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (!conversion.AppendTo(line, block)) {
       all_converted = false;
-      Complain(err,
-               "ligne " + std::to_string(number) + " : " + Refusal(conversion.Apply(line), line));
+      Complain(err, "ligne " + std::to_string(number) + " : " +
+                        Refusal(conversion, conversion.Apply(line), line));
     }
     block += '\n';
     if (interactive || block.size() >= kBlock) {
@@ -133,7 +133,7 @@ int ConvertOperand(const Conversion& conversion, std::string_view amount, std::F
       Write(out, result.text + "\n");
     } else {
       std::fputc('\n', out);
-      Complain(err, Refusal(result, amount));
+      Complain(err, Refusal(conversion, result, amount));
     }
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
@@ -148,7 +148,7 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
     Write(err, UsageErrorText(problem));
     return kExitUsage;
   }
-  RoughNotice notice(*plan->series, err);
+  RoughNotice notice(err);
   if (options.command == CliCommand::kTable) {
     const Separators write{seps.decimal, options.table.group ? seps.thousands : U'\0'};
     const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, write,
@@ -170,7 +170,7 @@ std::string RefusalText(AmountError error, std::string_view text) {
     case AmountError::kNone:
       break;
     case AmountError::kNotANumber:
-      return QuotedForTerminal(text) + " n'est pas une valeur en virgule flottante correcte";
+      return QuotedForTerminal(text) + " n'est pas un montant";
     case AmountError::kBeyondExactRange:
       return QuotedForTerminal(text) + " est hors des limites du calcul exact";
   }
