@@ -248,6 +248,18 @@ TEST(KolvaneConvertYears, TableRecordsOfOneYearOrOfTheirOwn) {
             "1975,8962.90,FRF\n1970,344.03,ATS\n1950,40.67,FIM\n2002,138.74,EUR\n1960,1.66,FRF\n");
   EXPECT_EQ(countries.status, 0) << countries.err;
 
+  // Into francs of 1990, a record of Austria has no worth: it would be in schillings.
+  ProgramRun into_francs = RunConvert({"--plain", "--column", "2", "--year-column", "1",
+                                       "--currency-column", "3", "--to-year", "1990"},
+                                      kFr, "1970,1000,ATS\n1970,1000,FRF\n1950,1,FIM\n");
+  EXPECT_EQ(into_francs.out, "1970,1000,ATS\n1970,4714.04,FRF\n1950,1,FIM\n");
+  EXPECT_EQ(into_francs.err,
+            "kolvane-convert : enregistrement 1, champ 3 : en 1990, la monnaie de l'Autriche est "
+            "le schilling (ATS), pas 'FRF'\n"
+            "kolvane-convert : enregistrement 3, champ 3 : en 1990, la monnaie de la Finlande est "
+            "le mark finlandais (FIM), pas 'FRF'\n");
+  EXPECT_EQ(into_francs.status, 1);
+
   ProgramRun missing = RunConvert({"--header", "--column", "2", "--year-column", "année"}, kFr,
                                   "date,prix\n1985,1\n");
   EXPECT_NE(missing.err.find("colonne absente de l'en-tête : 'année'"), std::string::npos);
