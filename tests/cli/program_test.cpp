@@ -1,8 +1,8 @@
 // The real kolvane-convert, run as a user runs it, under a pinned locale.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/cli/program_run.h"
@@ -239,8 +239,26 @@ TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
   for (std::size_t at = 0, end; (end = help.find('\n', at)) != std::string::npos; at = end + 1) {
     lines.push_back(help.substr(at, end - at));
   }
-  const std::regex entry(R"(  (-[a-zA-Z], )?--[a-z-]+( [A-Z])?  +\S.*)");
-  const std::regex continued(R"( {10,}\S.*)");
+  // "  --via N   text", "  -h, --help   text": the option's words, two blanks, its text.
+  auto is_entry = [](std::string_view line) {
+    if (!line.starts_with("  -")) return false;
+    const std::size_t gap = line.find("  ", 2);
+    if (gap == std::string_view::npos || line.find_first_not_of(' ', gap) == line.npos) {
+      return false;
+    }
+    for (std::size_t at = 2; at < gap;) {
+      const std::size_t end = std::min(line.find(' ', at), gap);
+      const std::string_view word = line.substr(at, end - at);
+      if (!word.starts_with('-') && !(word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z')) {
+        return false;
+      }
+      at = end + 1;
+    }
+    return true;
+  };
+  auto is_continued = [](std::string_view line) {
+    return line.find_first_not_of(' ') >= 10 && line.find_first_not_of(' ') != line.npos;
+  };
   enum { kOther, kOptions, kExamples } part = kOther;
   int options = 0, examples = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -249,9 +267,9 @@ TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
     if (!line.starts_with(" ")) {
       part = line == "Options :" ? kOptions : line == "Exemples :" ? kExamples : kOther;
     } else if (part == kOptions) {
-      const bool is_entry = std::regex_match(line, entry);
-      EXPECT_TRUE(is_entry || std::regex_match(line, continued)) << line;
-      options += is_entry;
+      const bool entry = is_entry(line);
+      EXPECT_TRUE(entry || is_continued(line)) << line;
+      options += entry;
     } else if (part == kExamples) {
       EXPECT_TRUE(lines[i - 1].empty() || lines[i - 1] == "Exemples :") << line;
       EXPECT_TRUE(i + 1 < lines.size() && lines[i + 1].empty()) << line;
