@@ -165,7 +165,6 @@ class TForm1 : public QWidget {
   WindowDrag drag_{*this};
   TrayIcon tray_{*this};
   ReaderAnnouncer announcer_{*this};
-  const Currency* selected_ = nullptr;  // the selected row, null before the settings are read
   bool shown_ = false;
   TForm2* dialog_ = nullptr;
 };

@@ -33,6 +33,7 @@ void TForm1::LoadSettings() {
   ShownSettingFields shown = ShownSettings();
   for (const SettingRow& row : kSettings)
     SetHeldValue(shown, state_, row, StoredValue(stored, row));
+  converter_.Select(*stored.currency);
   // Where the platform cannot keep a window on top, the box stays unchecked and the setting
   // is saved back as it was read.
   check_box2_.SetChecked(state_.PremierPlan && WindowSystem().keeps_on_top);
