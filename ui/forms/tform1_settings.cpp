@@ -1,6 +1,7 @@
 // TForm1's settings and pictures: what LoadSettings applies and SaveSettings gathers.
 #include <QGuiApplication>
 
+#include "core/currency_table.h"
 #include "form/shown_settings.h"
 #include "settings/program_layout.h"
 #include "settings/settings_file.h"
@@ -9,22 +10,6 @@
 #include "ui/platform/window_system.h"
 
 namespace kolvane {
-namespace {
-
-struct PictureFile {
-  const char* name;
-  int flag;  // the flag control Image<flag>, 0 for the background
-};
-
-// In the order they are loaded, after the settings.
-constexpr PictureFile kPictures[] = {
-    {kBackgroundPicture, 0}, {"french_gs.jpg", 1},   {"12.jpg", 2},         {"drap007.jpg", 3},
-    {"finlandW.jpg", 4},     {"flag_italie.jpg", 5}, {"germany_gs.jpg", 6}, {"paysbasW.jpg", 7},
-    {"greeceW.jpg", 8},      {"Irelande1.jpg", 9},   {"drap005.jpg", 10},   {"luxemboW.jpg", 11},
-    {"portugaW.jpg", 12},
-};
-
-}  // namespace
 
 ShownSettingFields TForm1::ShownSettings() { return {group_box2_, panel1_, check_box1_}; }
 
@@ -46,14 +31,14 @@ void TForm1::LoadPictures() {
   const QStringList& folders = files_.picture_folders;
   // Drawn for the screen's density: a 2x picture on a 2x screen stays sharp.
   const qreal ratio = qApp->devicePixelRatio();
-  for (const PictureFile& picture : kPictures) {
-    QImage image = LoadPictureForScale(QString::fromLatin1(picture.name), folders, ratio);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (picture.flag == 0)
-      d_.Image->setPixmap(pixmap);
-    else
-      d_.Flags[picture.flag - 1]->setPixmap(pixmap);
-  }
+  const auto load = [&](std::string_view name) {
+    const QString file = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return QPixmap::fromImage(LoadPictureForScale(file, folders, ratio));
+  };
+  // The background, then each row's flag in the order of the flags.
+  d_.Image->setPixmap(load(kBackgroundPicture));
+  for (const Currency& row : WindowCurrencies())
+    d_.Flags[static_cast<std::size_t>(row.flag - 1)]->setPixmap(load(row.picture));
   struct Glyph {
     const char* name;
     QAbstractButton* button;
