@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "form/configuration.h"
 #include "settings/settings_state.h"
-#include "ui/binding/field_adapters.h"
+#include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/binding/form_registration.h"
 #include "ui/forms/tform2_design.h"
