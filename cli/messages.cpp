@@ -89,6 +89,10 @@ Options :
                        de colonne), une année ou une date
   --country P          la série des prix des montants en euros ou sans monnaie : FR (France,
                        par défaut), AT (Autriche) ou FI (Finlande)
+  --line-buffered      écrit chaque résultat dès que sa ligne ou son enregistrement est lu,
+                       pour un programme qui attend chaque réponse avant d'envoyer le montant
+                       suivant (sans cette option, seul un terminal reçoit ses résultats un
+                       par un)
   --list               affiche la table des monnaies (code, nom, taux pour 1 euro, année de
                        passage à l'euro, décimales de la subdivision), puis les séries des
                        prix (pays, années, base, monnaies et source)

@@ -276,7 +276,7 @@ TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
       ++examples;
     }
   }
-  EXPECT_EQ(options, 18);
+  EXPECT_EQ(options, 19);
   EXPECT_GE(examples, 10);
 }
 
