@@ -42,11 +42,13 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 // What the line modes need of a conversion's outcome: whether it converted, and in words why
 // not.
 bool Converted(AmountError error) { return error == AmountError::kNone; }
-bool Converted(const PowerConverted& result) { return result.ok; }
-std::string Refusal(AmountError error, std::string_view text) { return RefusalText(error, text); }
-std::string Refusal(const PowerConverted& result, std::string_view text) {
-  if (result.blame == PowerBlame::kAmount) return RefusalText(result.amount_error, text);
-  return TerminalExcerpt(result.text);
+bool Converted(const PowerConverted& result) { return result.ok(); }
+std::string Refusal(const TextConversion&, AmountError error, std::string_view text) {
+  return RefusalText(error, text);
+}
+std::string Refusal(const YearAmountConverter& conversion, const PowerConverted& result,
+                    std::string_view text) {
+  return PowerRefusalText(result, text, conversion.code(), conversion.to_code());
 }
 
 // The table mode on its file, or on `in` for "-".
@@ -77,10 +79,11 @@ int RunTable(const CliOptions& options, const Currency* from, const Currency& to
 // Converts `in` line by line with `conversion`, whose Convert(text, out) appends the result
 // and returns the outcome, read once.
 template <typename Conversion>
-bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, std::FILE* err) {
-  // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
-  // written in large blocks.
-  const bool interactive = isatty(fileno(out));
+bool ConvertLines(const Conversion& conversion, bool line_buffered, std::FILE* in, std::FILE* out,
+                  std::FILE* err) {
+  // On a terminal, or when asked, each result is delivered as soon as its line is read;
+  // elsewhere the input is read and the output written in large blocks.
+  const bool interactive = line_buffered || isatty(fileno(out));
   bool all_converted = true;
   long long number = 0;
   constexpr std::size_t kBlock = 1 << 16;
@@ -100,7 +103,7 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
     const auto outcome = conversion.Convert(line, block);
     if (!Converted(outcome)) {
       all_converted = false;
-      Complain(err, "ligne " + std::to_string(number) + " : " + Refusal(outcome, line));
+      Complain(err, "ligne " + std::to_string(number) + " : " + Refusal(conversion, outcome, line));
     }
     block += '\n';
     if (interactive || block.size() >= kBlock) {
@@ -120,17 +123,18 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
 
 // One amount given on the command line, or "-" for one a line from `in`.
 template <typename Conversion>
-int ConvertOperand(const Conversion& conversion, std::string_view amount, std::FILE* in,
+int ConvertOperand(const Conversion& conversion, const CliOptions& options, std::FILE* in,
                    std::FILE* out, std::FILE* err) {
+  const std::string_view amount = options.amount;
   bool all_converted = true;
   if (amount == "-") {
-    all_converted = ConvertLines(conversion, in, out, err);
+    all_converted = ConvertLines(conversion, options.line_buffered, in, out, err);
   } else {
     std::string result;
     const auto outcome = conversion.Convert(amount, result);
     all_converted = Converted(outcome);
     Write(out, result + "\n");
-    if (!all_converted) Complain(err, Refusal(outcome, amount));
+    if (!all_converted) Complain(err, Refusal(conversion, outcome, amount));
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
 }
@@ -144,7 +148,7 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
     Write(err, UsageErrorText(problem));
     return kExitUsage;
   }
-  RoughNotice notice(*plan->series, err);
+  RoughNotice notice(err);
   if (options.command == CliCommand::kTable) {
     const Separators write{seps.decimal, options.table.group ? seps.thousands : U'\0'};
     const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, write,
@@ -155,8 +159,8 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
   }
   const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, seps,
                                      notice);
-  return ConvertOperand(YearAmountConverter(amounts, *options.year, options.from), options.amount,
-                        in, out, err);
+  return ConvertOperand(YearAmountConverter(amounts, *options.year, options.from), options, in, out,
+                        err);
 }
 
 }  // namespace
@@ -166,7 +170,7 @@ std::string RefusalText(AmountError error, std::string_view text) {
     case AmountError::kNone:
       break;
     case AmountError::kNotANumber:
-      return QuotedForTerminal(text) + " n'est pas une valeur en virgule flottante correcte";
+      return QuotedForTerminal(text) + " n'est pas un montant";
     case AmountError::kBeyondExactRange:
       return QuotedForTerminal(text) + " est hors des limites du calcul exact";
   }
@@ -221,8 +225,8 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
     return RunTable(options, from, *to, seps, in, out, err);
   }
 
-  return ConvertOperand(TextConversion(*from, *to, options.rounding, options.via, seps),
-                        options.amount, in, out, err);
+  return ConvertOperand(TextConversion(*from, *to, options.rounding, options.via, seps), options,
+                        in, out, err);
 }
 
 }  // namespace kolvane
