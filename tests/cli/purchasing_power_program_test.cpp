@@ -98,7 +98,7 @@ TEST(KolvaneConvertYears, RefusesABadCommandLine) {
        "l'année 2026 n'est pas"},
       {"no series for the mark",
        {"--year", "1985", "1", "DEM"},
-       "aucune série des prix pour 'DEM' : seules les monnaies FRF et EUR en ont une"},
+       "aucune série des prix pour 'DEM' : seules les monnaies FRF, EUR, ATS et FIM en ont une"},
       {"no series for the target",
        {"--year", "1985", "1", "FRF", "ITL"},
        "aucune série des prix pour 'ITL'"},
