@@ -11,22 +11,24 @@ namespace {
 constexpr int kResultDecimals = 2;
 constexpr int kMostDecimals = 18;
 
-// How a money is written after an amount on screen and said by a voice. Old moneys have no
-// symbol of their own here: their name is written, so that they are never taken for the
-// later money of the same code.
+// How a money is written after an amount on screen and said by a voice, where the series'
+// own names are not the window's: the markka is said by its Finnish name, as a reader meets
+// it on an old document. Old moneys have no symbol of their own here: their name is
+// written, so that they are never taken for the later money of the same code.
 struct MoneyWords {
   std::string_view name;  // SeriesMoney::name
+  const char* singular;
   const char* plural;
   const char* symbol;  // nullptr: written by name
 };
 
 constexpr MoneyWords kMoneyWords[] = {
-    {"ancien franc", "anciens francs", nullptr},
-    {"franc", "francs", "F"},
-    {"euro", "euros", "€"},
-    {"schilling", "schillings", "S"},
-    {"ancien markka", "anciens markkaa", nullptr},
-    {"markka", "markkaa", "mk"},
+    {"ancien franc", "ancien franc", "anciens francs", nullptr},
+    {"franc", "franc", "francs", "F"},
+    {"euro", "euro", "euros", "€"},
+    {"schilling", "schilling", "schillings", "S"},
+    {"ancien mark finlandais", "ancien markka", "anciens markkaa", nullptr},
+    {"mark finlandais", "markka", "markkaa", "mk"},
 };
 
 const MoneyWords* WordsOf(const SeriesMoney& money) {
@@ -43,17 +45,10 @@ bool TakesPlural(const DecimalNumber& number) {
   return number.digits.front() >= '2';
 }
 
-// A money's name, said after an amount: each word takes an "s" in the plural, unless the
-// table knows better.
+// A money's name, said after an amount: the window's words, else the series' own.
 std::string SpokenName(const SeriesMoney& money, bool plural) {
-  if (!plural) return std::string(money.name);
-  if (const MoneyWords* words = WordsOf(money)) return words->plural;
-  std::string out;
-  for (char c : money.name) {
-    if (c == ' ') out += 's';
-    out += c;
-  }
-  return out + 's';
+  if (const MoneyWords* words = WordsOf(money)) return plural ? words->plural : words->singular;
+  return std::string(plural ? money.plural : money.name);
 }
 
 std::string ShownMoney(const SeriesMoney& money, bool plural) {
@@ -105,7 +100,7 @@ std::optional<std::string> YearProblem(const PriceSeries& series, std::string_vi
   return std::nullopt;
 }
 
-// "l'indice des prix d'avant 1945", or "de 1946" where the rough years are one year.
+// "d'avant 1945", or "de 1946" where the rough years are one year.
 std::string RoughYears(const PriceSeries& series) {
   if (series.rough_before - series.first_year == 1)
     return "de " + std::to_string(series.first_year);
@@ -113,8 +108,18 @@ std::string RoughYears(const PriceSeries& series) {
 }
 
 std::string Warning(const PriceSeries& series) {
-  std::string warning =
-      "Résultat approximatif : l'indice des prix " + RoughYears(series) + " est peu précis";
+  std::string warning = "Résultat approximatif : l'indice des prix " + RoughYears(series);
+  switch (series.rough_cause) {
+    case RoughCause::kFewDigits:
+      warning += " n'a qu'un ou deux chiffres significatifs";
+      break;
+    case RoughCause::kPartOfYear:
+      warning += " ne couvre qu'une partie de l'année";
+      break;
+    case RoughCause::kReconstructed:
+      warning += " est une reconstitution historique";
+      break;
+  }
   if (series.rough_spread_percent > 0)
     warning +=
         " (ses éditions diffèrent jusqu'à " + std::to_string(series.rough_spread_percent) + " %)";
@@ -181,7 +186,10 @@ PowerFormAnswer AnswerPurchasingPower(const PriceSeries& series, const PowerForm
 }
 
 std::string SourceLine(const PriceSeries& series) {
-  return "Source : " + std::string(series.source);
+  // A citation that its publisher words opens with its own "Source" or "Quelle".
+  const std::string_view source = series.source;
+  if (source.starts_with("Source") || source.starts_with("Quelle")) return std::string(source);
+  return "Source : " + std::string(source);
 }
 
 std::string YearsOf(const PriceSeries& series) {

@@ -42,7 +42,8 @@ struct PowerFormAnswer {
 PowerFormAnswer AnswerPurchasingPower(const PriceSeries& series, const PowerFormFields& fields,
                                       const Separators& seps);
 
-// The line that names the series' source: « Source : » and its citation.
+// The line that names the series' source: its citation, after « Source : » unless it opens
+// with its own word for it.
 std::string SourceLine(const PriceSeries& series);
 
 // The years the series holds, as the year fields' hint says them: "1901 à 2025".

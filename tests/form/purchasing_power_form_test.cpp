@@ -30,20 +30,39 @@ PowerFormAnswer Answer(const PriceSeries& series, std::string amount, const char
   return AnswerPurchasingPower(series, {amount, from, to}, seps);
 }
 
-// A small series of two moneys whose first year alone is rough, as Austria's 1946 is, and
-// names a later change of money that the window's tables do not know.
+const PriceSeries& Country(const char* code) {
+  const PriceSeries* series = SeriesOfCountry(code);
+  EXPECT_NE(series, nullptr) << code;
+  return *series;
+}
+
+// A small series whose first year alone is rough, as Austria's 1946 is, and that names a
+// later money the window's own words do not know.
 constexpr std::array<std::string_view, 4> kIndices{"100", "200", "300", "400"};
 constexpr std::array<SeriesMoney, 3> kMoneys{{
-    {1946, "ATS", "schilling", "13.7603"},
-    {1948, "EUR", "euro", "1"},
-    {1949, "XTS", "ancienne couronne", "2"},
+    {1946, "ATS", "schilling", "13.7603", "schillings"},
+    {1948, "EUR", "euro", "1", "euros"},
+    {1949, "XTS", "couronne d'essai", "2", "couronnes d'essai"},
 }};
-constexpr PriceSeries kOneRoughYear{"Essai", "Quelle: Essai", 1946,   1948, 1947,
-                                    0,       kIndices,        kMoneys};
+constexpr PriceSeries kOneRoughYear{.country = "Essai",
+                                    .source = "Quelle: Essai",
+                                    .first_year = 1946,
+                                    .base_year = 1948,
+                                    .rough_before = 1947,
+                                    .rough_spread_percent = 0,
+                                    .indices = kIndices,
+                                    .moneys = kMoneys,
+                                    .country_code = "XT",
+                                    .country_with_article = "l'Essai",
+                                    .base_first_month = 1,
+                                    .base_last_month = 12,
+                                    .rough_cause = RoughCause::kPartOfYear,
+                                    .file = ""};
 
 TEST(PurchasingPowerForm, AnswersInASentenceWithEachMoneyOfItsYear) {
   struct Case {
     const char* rule;
+    const char* country;
     const char* amount;
     const char* from;
     const char* to;
@@ -54,36 +73,51 @@ TEST(PurchasingPowerForm, AnswersInASentenceWithEachMoneyOfItsYear) {
     const char* amount_money;
   };
   const Case cases[] = {
-      {"francs to euros of the last year", "12500", "1975", "2025",
+      {"francs to euros of the last year", "FR", "12500", "1975", "2025",
        "12_500,00 F de 1975 valent autant que 10_350,97 € de 2025",
        "12_500,00 francs de 1975 valent autant que 10_350,97 euros de 2025", "10_350,97",
        "euros de 2025", "francs"},
-      {"francs to euros, INSEE's example", "1000", "2001", "2011",
+      {"francs to euros, INSEE's example", "FR", "1000", "2001", "2011",
        "1_000,00 F de 2001 valent autant que 181,50 € de 2011",
        "1_000,00 francs de 2001 valent autant que 181,50 euros de 2011", "181,50", "euros de 2011",
        "francs"},
-      {"old francs are written by name", "1000", "1951", "2001",
+      {"old francs are written by name", "FR", "1000", "1951", "2001",
        "1_000,00 anciens francs de 1951 valent autant que 127,92 F de 2001",
        "1_000,00 anciens francs de 1951 valent autant que 127,92 francs de 2001", "127,92",
        "francs de 2001", "anciens francs"},
-      {"an amount below 2 takes the singular", "1,5", "2001", "2011",
+      {"an amount below 2 takes the singular", "FR", "1,5", "2001", "2011",
        "1,50 F de 2001 vaut autant que 0,27 € de 2011",
        "1,50 franc de 2001 vaut autant que 0,27 euro de 2011", "0,27", "euros de 2011", "francs"},
-      {"every decimal typed is shown", "100,125", "1998", "2013",
+      {"every decimal typed is shown", "FR", "100,125", "1998", "2013",
        "100,125 F de 1998 valent autant que 19,41 € de 2013",
        "100,125 francs de 1998 valent autant que 19,41 euros de 2013", "19,41", "euros de 2013",
        "francs"},
-      {"a grouped amount reads back, blanks around the years", "1_000", " 2001 ", "2011 ",
+      {"a grouped amount reads back, blanks around the years", "FR", "1_000", " 2001 ", "2011 ",
        "1_000,00 F de 2001 valent autant que 181,50 € de 2011",
        "1_000,00 francs de 2001 valent autant que 181,50 euros de 2011", "181,50", "euros de 2011",
        "francs"},
-      {"back in time, euros to old francs", "100", "2025", "1950",
+      {"back in time, euros to old francs", "FR", "100", "2025", "1950",
        "100,00 € de 2025 valent autant que 2_964,93 anciens francs de 1950",
        "100,00 euros de 2025 valent autant que 2_964,93 anciens francs de 1950", "2_964,93",
        "anciens francs de 1950", "euros"},
+      {"schillings", "AT", "1000", "1970", "2025",
+       "1_000,00 S de 1970 valent autant que 440,93 € de 2025",
+       "1_000,00 schillings de 1970 valent autant que 440,93 euros de 2025", "440,93",
+       "euros de 2025", "schillings"},
+      {"old markkaa are written by name", "FI", "1000", "1950", "2025",
+       "1_000,00 anciens markkaa de 1950 valent autant que 48,21 € de 2025",
+       "1_000,00 anciens markkaa de 1950 valent autant que 48,21 euros de 2025", "48,21",
+       "euros de 2025", "anciens markkaa"},
+      {"markkaa", "FI", "1000", "1980", "2025",
+       "1_000,00 mk de 1980 valent autant que 604,59 € de 2025",
+       "1_000,00 markkaa de 1980 valent autant que 604,59 euros de 2025", "604,59", "euros de 2025",
+       "markkaa"},
+      {"one markka of 2001 in euros", "FI", "1", "2001", "2002",
+       "1,00 mk de 2001 vaut autant que 0,17 € de 2002",
+       "1,00 markka de 2001 vaut autant que 0,17 euro de 2002", "0,17", "euros de 2002", "markkaa"},
   };
   for (const Case& c : cases) {
-    const PowerFormAnswer a = Answer(France(), French(c.amount), c.from, c.to);
+    const PowerFormAnswer a = Answer(Country(c.country), French(c.amount), c.from, c.to);
     EXPECT_TRUE(a.answered) << c.rule;
     EXPECT_EQ(a.sentence, French(c.sentence)) << c.rule;
     EXPECT_EQ(a.spoken, French(c.spoken)) << c.rule;
@@ -145,26 +179,30 @@ TEST(PurchasingPowerForm, SaysWhyThereIsNoAnswer) {
 
 TEST(PurchasingPowerForm, WarnsWhereTheIndexIsRough) {
   const std::string france =
-      "Résultat approximatif : l'indice des prix d'avant 1945 est peu précis (ses éditions "
-      "diffèrent jusqu'à 13 %).";
+      "Résultat approximatif : l'indice des prix d'avant 1945 n'a qu'un ou deux chiffres "
+      "significatifs (ses éditions diffèrent jusqu'à 13 %).";
   EXPECT_EQ(Answer(France(), "100", "1940", "2025").warning, france);
   EXPECT_EQ(Answer(France(), "100", "1975", "1944").warning, france);
   EXPECT_EQ(Answer(France(), "100", "1945", "2025").warning, "");
-  // A series whose first year alone is rough names that year.
-  EXPECT_EQ(Answer(kOneRoughYear, "1000", "1946", "1948").warning,
-            "Résultat approximatif : l'indice des prix de 1946 est peu précis.");
-  EXPECT_EQ(Answer(kOneRoughYear, "1000", "1947", "1948").warning, "");
+  // Austria's first year alone is rough, and the warning names it.
+  EXPECT_EQ(Answer(Country("AT"), "1000", "1946", "2025").warning,
+            "Résultat approximatif : l'indice des prix de 1946 ne couvre qu'une partie de "
+            "l'année.");
+  EXPECT_EQ(Answer(Country("AT"), "1000", "1947", "2025").warning, "");
+  EXPECT_EQ(Answer(Country("FI"), "1000", "1913", "2025").warning,
+            "Résultat approximatif : l'indice des prix d'avant 1914 est une reconstitution "
+            "historique.");
+  EXPECT_EQ(Answer(Country("FI"), "1000", "1914", "2025").warning, "");
 }
 
-TEST(PurchasingPowerForm, NamesAMoneyItsTablesDoNotKnowByItsName) {
+TEST(PurchasingPowerForm, NamesAMoneyItsOwnWordsDoNotKnowAsTheSeriesDoes) {
   const PowerFormAnswer a = Answer(kOneRoughYear, "1000", "1946", "1949");
   ASSERT_TRUE(a.answered);
   // 1000 × 400 × 2 / (100 × 13.7603)
   EXPECT_EQ(a.sentence,
-            French("1_000,00 S de 1946 valent autant que 581,38 anciennes couronnes de 1949"));
-  EXPECT_EQ(a.spoken,
-            French("1_000,00 schillings de 1946 valent autant que 581,38 anciennes couronnes "
-                   "de 1949"));
+            French("1_000,00 S de 1946 valent autant que 581,38 couronnes d'essai de 1949"));
+  EXPECT_EQ(a.spoken, French("1_000,00 schillings de 1946 valent autant que 581,38 couronnes "
+                             "d'essai de 1949"));
   EXPECT_EQ(Answer(kOneRoughYear, "1", "1947", "1948").spoken,
             "1,00 schilling de 1947 vaut autant que 0,11 euro de 1948");
 }
@@ -183,6 +221,8 @@ TEST(PurchasingPowerForm, TheComparisonYearFollowsTheCountryUntilTyped) {
 TEST(PurchasingPowerForm, PreselectsTheSeriesOfTheMainWindowsCurrency) {
   EXPECT_EQ(SeriesIndexOfCurrency("FRF", 7), 0);
   EXPECT_EQ(SeriesIndexOfCurrency("frf", 7), 0);
+  EXPECT_EQ(SeriesIndexOfCurrency("ATS", 7), 1);
+  EXPECT_EQ(SeriesIndexOfCurrency("FIM", 7), 2);
   EXPECT_EQ(SeriesIndexOfCurrency("DEM", 7), 7);
 }
 
