@@ -40,7 +40,7 @@ QLabel* Note(QDialog& window, const char* name, const QColor& colour, int lines)
   palette.setColor(QPalette::WindowText, colour);
   note->setPalette(palette);
   note->setMinimumHeight(note->fontMetrics().lineSpacing() * lines);
-  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  note->setAlignment(Qt::AlignLeft | (lines == 1 ? Qt::AlignVCenter : Qt::AlignTop));
   QSizePolicy policy = note->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   note->setSizePolicy(policy);

@@ -108,8 +108,9 @@ void PurchasingPowerWindow::FieldChange() {
 }
 
 void PurchasingPowerWindow::showEvent(QShowEvent* event) {
-  // Placed once beside the main window where the screen has room, so that both are seen;
-  // the window manager may place it otherwise.
+  // Placed once beside the main window, right or left of it where the screen has room, else
+  // at the screen's right edge: the main window's amount and close button stay in sight.
+  // The window manager may place it otherwise.
   if (!placed_ && !event->spontaneous()) {
     placed_ = true;
     const QWidget* owner = parentWidget();
@@ -123,6 +124,8 @@ void PurchasingPowerWindow::showEvent(QShowEvent* event) {
         move(right, top);
       else if (left >= area.left())
         move(left, top);
+      else
+        move(std::max(area.left(), area.right() - width()), top);
     }
   }
   QDialog::showEvent(event);

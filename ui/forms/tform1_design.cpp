@@ -256,6 +256,9 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.PurchasingPowerButton->setIcon(OneStateGlyph(QStringLiteral(":/design/purchasing_power.bmp")));
   d.PurchasingPowerButton->setIconSize(QSize(16, 16));
   d.PurchasingPowerButton->setToolTip(QStringLiteral("Pouvoir d'achat"));
+  // Reached by Tab alone: a click leaves the focus in the field being typed in, to come
+  // back to when the window it opens closes.
+  d.PurchasingPowerButton->setFocusPolicy(Qt::TabFocus);
 
   // A number is shown whole, in a smaller font if it must, or visibly cut.
   TextFit::Install(*d.Edit1);

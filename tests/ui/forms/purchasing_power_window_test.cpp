@@ -92,6 +92,7 @@ TEST_F(PurchasingPowerWindowTest, TheButtonSitsOnTheBackgroundLastInTheTabOrder)
     EXPECT_FALSE(other->geometry().intersects(button.geometry()))
         << other->objectName().toStdString();
   }
+  EXPECT_EQ(button.focusPolicy(), Qt::TabFocus) << "a click leaves the focus where it was";
   QWidget* after = button.nextInFocusChain();
   while (!(after->focusPolicy() & Qt::TabFocus)) after = after->nextInFocusChain();
   EXPECT_EQ(after, &Control("Edit1"));
