@@ -47,6 +47,9 @@ struct CliOptions {
   // turned into the money of `to_year` (by default the price series' last year).
   std::optional<int> year;
   std::optional<int> to_year;
+  // Each answer written as soon as its line or record is read, for a program that waits for
+  // it before writing the next; without it, only on a terminal.
+  bool line_buffered = false;
 };
 
 inline constexpr int kMinViaDecimals = 3;

@@ -74,6 +74,10 @@ Options :
   --year-column M
                 lit l'année de chaque enregistrement dans son champ M (numéro ou nom de
                 colonne), une année ou une date
+  --line-buffered
+                écrit chaque résultat dès que sa ligne ou son enregistrement est lu, pour
+                un programme qui attend chaque réponse avant d'envoyer le montant suivant
+                (sans cette option, seul un terminal reçoit ses résultats un par un)
   --list        affiche la table des monnaies (code, nom, taux pour 1 euro, année de
                 passage à l'euro, décimales de la subdivision), puis les séries des prix
                 (années, base, monnaies et source)

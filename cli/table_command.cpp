@@ -209,7 +209,7 @@ int ConvertTable(const CliOptions& options, const Currency* from, const Currency
   const TableOptions& table = options.table;
   TableRewriter rewriter(options, from, to, read, err, power);
   CsvReader reader(in, table.delimiter);
-  OutputBlock output(out, isatty(fileno(out)));
+  OutputBlock output(out, options.line_buffered || isatty(fileno(out)));
   CsvRecord record;
   long long records = 0;
   if (!table.header && !rewriter.FindColumns(nullptr)) return kExitUsage;

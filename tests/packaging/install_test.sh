@@ -17,6 +17,7 @@ expected=(
   share/applications/org.example.Kolvane.desktop
   share/metainfo/org.example.Kolvane.metainfo.xml
   share/man/man1/kolvane.1.gz share/man/man1/kolvane-convert.1.gz
+  share/doc/kolvane/copyright share/doc/kolvane/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.example.Kolvane.png")

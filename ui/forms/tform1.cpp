@@ -145,18 +145,14 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::FollowSelection() {
-  // The reminder's caption is the one record of the selected row.
-  const std::string info = panel1_.Text();
-  auto rows = WindowCurrencies();
-  selected_ = nullptr;
-  for (size_t i = 0; i < d_.Flags.size(); ++i) {
-    const bool selected = i < rows.size() && rows[i].info == info;
-    d_.Flags[i]->setChecked(selected);
-    if (selected) selected_ = &rows[i];
-  }
-  d_.Panel1->SetReaderText(selected_ ? SpokenRate(*selected_, seps_) : QString());
+  const Currency& selected = converter_.Selected();
+  for (FlagButton* flag : d_.Flags) flag->setChecked(false);
+  d_.Flags[static_cast<std::size_t>(selected.flag - 1)]->setChecked(true);
+  d_.Panel1->SetReaderText(SpokenRate(selected, seps_));
   const QString euros = QStringLiteral("en euros");
-  const QString national = QStringLiteral("en ") + d_.GroupBox2->text();
+  const QString national =
+      QStringLiteral("en ") +
+      QString::fromUtf8(selected.name.data(), static_cast<qsizetype>(selected.name.size()));
   d_.Edit1->setAccessibleDescription(state_.Euro ? euros : national);
   d_.Edit2->setAccessibleDescription(state_.Euro ? national : euros);
 }
@@ -164,7 +160,7 @@ void TForm1::FollowSelection() {
 void TForm1::AnnounceResult() {
   // Only what the user does: not the settings being applied while the window is made.
   if (!isVisible()) return;
-  const Currency* currency = state_.Euro ? selected_ : nullptr;
+  const Currency* currency = state_.Euro ? &converter_.Selected() : nullptr;
   announcer_.Announce(QStringLiteral("Résultat : ") +
                       SpokenAmount(d_.Edit2->text(), currency, seps_));
 }

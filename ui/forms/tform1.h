@@ -22,7 +22,7 @@
 #include "form/shown_settings.h"
 #include "settings/settings_state.h"
 #include "ui/accessibility/reader_announcer.h"
-#include "ui/binding/field_adapters.h"
+#include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/binding/form_registration.h"
 #include "ui/forms/tform1_design.h"
@@ -169,7 +169,6 @@ class TForm1 : public QWidget {
   WindowDrag drag_{*this};
   TrayIcon tray_{*this};
   ReaderAnnouncer announcer_{*this};
-  const Currency* selected_ = nullptr;  // the selected row, null before the settings are read
   bool shown_ = false;
   TForm2* dialog_ = nullptr;
   PurchasingPowerWindow* power_window_ = nullptr;  // a child, made at its first opening
