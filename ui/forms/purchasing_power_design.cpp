@@ -3,8 +3,8 @@
 #include <QGridLayout>
 
 #include "core/price_series.h"
-#include "ui/binding/design_controls.h"
-#include "ui/widgets/design_palette.h"
+#include "ui/design/design_controls.h"
+#include "ui/design/design_palette.h"
 
 namespace kolvane {
 namespace {

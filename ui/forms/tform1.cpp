@@ -257,8 +257,7 @@ void TForm1::ApplicationEnding() noexcept {
 
 void TForm1::PurchasingPowerButtonClick() {
   if (!power_window_) power_window_ = new PurchasingPowerWindow(seps_, *this);
-  power_window_->Open(edit1_.Text(), selected_ ? selected_->code : std::string_view(),
-                      state_.PremierPlan);
+  power_window_->Open(edit1_.Text(), converter_.Selected().code, state_.PremierPlan);
 }
 
 // Application-modal without a nested event loop: the dialog's handlers then run as

@@ -11,8 +11,8 @@
 #include "core/currency_table.h"
 #include "core/price_series.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/design/design_palette.h"
 #include "ui/forms/purchasing_power_window.h"
-#include "ui/widgets/design_palette.h"
 
 namespace kolvane::testing {
 namespace {
