@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The real window on Xvfb, as it is seen: at scale 1 and 2, and under a dark desktop
-# palette, at rest and with each button hovered, pressed and focused. Each shot is compared
-# with its reference under tests/ui/screenshots/ within a small tolerance, each button's
-# caption or glyph keeps 4.5:1 contrast against its face, the lira result shows from its
-# first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat » window
-# likewise, opened by its keys: at rest, its close button hovered, pressed and focused, and
-# every text in it at 4.5:1 against what lies behind it.
+# The real window on Xvfb, as it is seen: at scale 1 and 2, under a dark desktop palette,
+# and at scale 2 under a window manager (jwm), at rest and with each button hovered, pressed
+# and focused. The window is whole at its own size, never made fullscreen. Each shot is
+# compared with its reference under tests/ui/screenshots/ within a small tolerance, each
+# button's caption or glyph keeps 4.5:1 contrast against its face, the lira result shows
+# from its first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat »
+# window likewise, opened by its keys: at rest, its close button hovered, pressed and
+# focused, and every text in it at 4.5:1 against what lies behind it.
 #   x11_screenshot_test.sh <kolvane> <assets folder> <tools folder> [--update]
 # --update writes the references instead of comparing (then look at them, and commit).
 here=$(cd "$(dirname "$0")" && pwd)
+# A screen the 2x window fits on, but not twice over: jwm took a fixed window whose minimum
+# times its resize increment reached the screen's size for a fullscreen one.
+xvfb_screen=1280x1024x24
 source "$here/xvfb_session.sh"
 xvfb_session "$1" "$2"
 tools=$3 update=${4:-}
@@ -71,6 +75,22 @@ contrast_at_least() {
   awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || complain "$what: contrast $ratio below 4.5:1"
 }
 
+# geometry <window id or root>: its width, height, left and top on the screen.
+geometry() {
+  local what=(-id "$1")
+  [ "$1" = root ] && what=(-root)
+  xwininfo "${what[@]}" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { print w, h, x, y }'
+}
+# True when the window manager has made $window fullscreen.
+fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+# Where $window is, for a failure's message.
+placement() {
+  geometry "$window" | awk '{ printf "%s x %s at %s, %s", $1, $2, $3, $4 }'
+  ! fullscreen || echo ", fullscreen"
+}
+
 run_window() {  # <scale> <tag> [environment...]
   scale=$1 tag=$2
   shift 2
@@ -83,7 +103,7 @@ run_window() {  # <scale> <tag> [environment...]
   window=$(mapped_window '^kolvane$')
   [ -n "$window" ] || fail "no window was mapped at scale $scale; $(program_state)"
   wait_until bash -c "python3 '$here/x11_probe.py' shape $window $((336 * scale)) $((323 * scale)) |
-    grep -q whole=yes" || fail "no whole ellipse at scale $scale"
+    grep -q whole=yes" || fail "no whole ellipse at scale $scale: the window is $(placement)"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove 0 0
   local shots=$work/shots/$tag
@@ -93,6 +113,15 @@ run_window() {  # <scale> <tag> [environment...]
   local rest=$shots/rest.png
   sleep 0.5  # no state to wait for: the window is still; the first paint is done by now
   grab "$rest" 0 0 336 323
+  # The whole window, at its own size and on the screen, not made fullscreen.
+  local w h left top screen_w screen_h
+  read -r w h left top <<<"$(geometry "$window")"
+  read -r screen_w screen_h _ <<<"$(geometry root)"
+  ((w == 336 * scale && h == 323 * scale)) ||
+    complain "$tag: the window is $w x $h, not $((336 * scale)) x $((323 * scale))"
+  ((left >= 0 && top >= 0 && left + w <= screen_w && top + h <= screen_h)) ||
+    complain "$tag: the window, $(placement), is not whole on the $screen_w x $screen_h screen"
+  ! fullscreen || complain "$tag: the window was made fullscreen: $(placement)"
   compare "$rest" "rest_$((scale))x.png" "$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))" \
     "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))"
 
@@ -262,6 +291,12 @@ if compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; th
   fi
 else
   complain "no GTK platform theme (qt6-gtk-platformtheme): the dark palette is not tried"
+fi
+# Under a window manager, last: the runs above have none. Its shots match the 2x references.
+if [ "$update" != --update ]; then
+  start_helper jwm
+  wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || fail "no window manager"
+  run_window 2 jwm_2x
 fi
 
 one=$(cat "$work/sharp_light_1x") two=$(cat "$work/sharp_light_2x")
