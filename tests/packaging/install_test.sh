@@ -24,7 +24,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 for picture in "$assets"/*.jpg "$assets"/*.bmp; do
   name=$(basename "$picture")
-  case "$name" in bitbtn3.bmp | bitbtn3@*x.bmp) continue ;; esac  # built into the program
+  case "$name" in bitbtn3.bmp | bitbtn3@*x.bmp | purchasing_power.bmp | purchasing_power@*x.bmp)
+    continue ;;  # built into the program
+  esac
   expected+=("share/kolvane/$name")
   cmp -s "$picture" "$prefix/share/kolvane/$name" || fail "share/kolvane/$name differs"
 done

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/currency_table.h"
@@ -10,6 +12,7 @@
 #include "form/vat.h"
 #include "ui/accessibility/spoken_text.h"
 #include "ui/binding/form_glue.h"
+#include "ui/forms/purchasing_power_window.h"
 #include "ui/forms/tform2.h"
 #include "ui/platform/links.h"
 #include "ui/platform/stay_on_top.h"
@@ -72,6 +75,10 @@ void TForm1::Wire() {
   ConnectHandler(d_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   ConnectHandler(d_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   ConnectHandler(d_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  ConnectHandler(d_.PurchasingPowerButton, &QPushButton::clicked, this,
+                 [this] { PurchasingPowerButtonClick(); });
+  auto* power_keys = new QShortcut(QKeySequence(QString::fromLatin1(kPurchasingPowerKeys)), this);
+  ConnectHandler(power_keys, &QShortcut::activated, this, [this] { PurchasingPowerButtonClick(); });
   ConnectHandler(tray_.Restaurer1(), &QAction::triggered, this, [this] { Restaurer1Click(); });
   ConnectHandler(tray_.Quitter1(), &QAction::triggered, this, [this] { Quitter1Click(); });
   // Raised by the icon's restore, inside the handler that restores.
@@ -175,6 +182,7 @@ void TForm1::CheckBox2Click() {
   state_.PremierPlan = check_box2_.Checked();
   SetStaysOnTop(*this, state_.PremierPlan);
   shaper_.ApplyFull();
+  if (power_window_) power_window_->StayOnTop(state_.PremierPlan);
 }
 
 void TForm1::SpeedButton5Click() { kolvane::SpeedButton5Click(edit1_, state_.TVA, seps_); }
@@ -242,6 +250,11 @@ void TForm1::ApplicationEnding() noexcept {
     tray_.SetVisible(false);
   } catch (...) {
   }
+}
+
+void TForm1::PurchasingPowerButtonClick() {
+  if (!power_window_) power_window_ = new PurchasingPowerWindow(seps_, *this);
+  power_window_->Open(edit1_.Text(), converter_.Selected().code, state_.PremierPlan);
 }
 
 // Application-modal without a nested event loop: the dialog's handlers then run as

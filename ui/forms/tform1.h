@@ -32,6 +32,7 @@
 
 namespace kolvane {
 
+class PurchasingPowerWindow;
 class TForm2;
 
 // Where the window finds its files.
@@ -94,6 +95,9 @@ class TForm1 : public QWidget {
   void BitBtn2Click();
   // The gear: the "Configuration" dialog opens.
   void BitBtn3Click();
+  // The purchasing-power button, or its keys: the « Pouvoir d'achat » window opens with the
+  // amount and the currency, or comes to the front where it is open.
+  void PurchasingPowerButtonClick();
   // The dialog the gear opens, built by start-up after the window (none until then).
   void SetDialog(TForm2* dialog) { dialog_ = dialog; }
   // A click on the notification-area icon: the window comes back.
@@ -160,6 +164,7 @@ class TForm1 : public QWidget {
   ReaderAnnouncer announcer_{*this};
   bool shown_ = false;
   TForm2* dialog_ = nullptr;
+  PurchasingPowerWindow* power_window_ = nullptr;  // a child, made at its first opening
 };
 
 }  // namespace kolvane
