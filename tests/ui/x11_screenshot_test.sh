@@ -198,7 +198,9 @@ run_window() {  # <scale> <tag> [environment...]
   echo "$tag title sharpness: $(check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)))"
   check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)) >"$work/sharp_$tag"
 
-  power_window_shots "$shots"
+  # A window manager frames the « Pouvoir d'achat » window, whose references are unframed:
+  # there it is only checked to open at its own size.
+  if [ "$tag" = jwm_2x ]; then power_window_whole; else power_window_shots "$shots"; fi
 
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null || true
@@ -264,6 +266,22 @@ power_window_shots() {
   awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
     complain "$tag « Pouvoir d'achat » focused: a text below 4.5:1"
   xdotool key Escape
+  wait_until power_gone || complain "$tag « Pouvoir d'achat »: Escape did not close it"
+}
+
+# The « Pouvoir d'achat » window opens at its own size, not fullscreen, and Escape closes it.
+power_window_whole() {
+  xdotool mousemove $((X + 168 * scale)) $((Y + 100 * scale))
+  xdotool key ctrl+p
+  local power
+  power=$(mapped_window "^Pouvoir d'achat\$")
+  [ -n "$power" ] || { complain "$tag: Ctrl+P opened no « Pouvoir d'achat » window"; return; }
+  xprop -id "$power" _NET_WM_STATE | grep -q FULLSCREEN &&
+    complain "$tag « Pouvoir d'achat »: made fullscreen"
+  local width
+  width=$(xdotool getwindowgeometry --shell "$power" | sed -n 's/^WIDTH=//p')
+  [ "$width" -lt 1280 ] || complain "$tag « Pouvoir d'achat »: $width pixels wide, the screen's width"
+  xdotool windowactivate --sync "$power" key Escape 2>/dev/null || xdotool key Escape
   wait_until power_gone || complain "$tag « Pouvoir d'achat »: Escape did not close it"
 }
 
