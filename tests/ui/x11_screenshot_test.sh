@@ -37,14 +37,12 @@ grab() {
 }
 # Grabs until the area differs from <before>: the program has painted the new state.
 grab_changed() {
-  local file=$1 before=$2
+  local file=$1 before=$2 deadline=$((SECONDS + guard_seconds))
   shift 2
-  for _ in $(seq 50); do
-    grab "$file" "$@"
-    cmp -s "$file" "$before" || return 0
+  until grab "$file" "$@" && ! cmp -s "$file" "$before"; do
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Compares <shot> with its reference <name>, or writes the reference.
@@ -86,12 +84,21 @@ run_window() {  # <scale> <tag> [environment...]
   local shots=$work/shots/$tag
   mkdir -p "$shots"
 
-  # At rest: the whole window, the clock and the amount field's caret left out.
-  local rest=$shots/rest.png
-  sleep 0.5  # no state to wait for: the window is still; the first paint is done by now
-  grab "$rest" 0 0 336 323
-  compare "$rest" "rest_$((scale))x.png" "$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))" \
-    "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))"
+  # At rest: the whole window, the clock and the amount field's caret left out. Its painting
+  # may come late on a busy machine: it is grabbed until it matches its reference (with
+  # --update, until two grabs in a row are alike).
+  local rest=$shots/rest.png against=$references/rest_${scale}x.png
+  local left_out=("$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))"
+    "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))")
+  [ "$update" = --update ] && against=$rest.before
+  at_rest() {
+    [ "$update" = --update ] && [ -f "$rest" ] && cp "$rest" "$rest.before"
+    grab "$rest" 0 0 336 323
+    [ -f "$against" ] && check compare "$rest" "$against" 1.0 "${left_out[@]}" >/dev/null
+  }
+  # A window that never matches is reported by the comparison.
+  if [ -f "$against" ] || [ "$update" = --update ]; then wait_until at_rest || true; fi
+  compare "$rest" "rest_$((scale))x.png" "${left_out[@]}"
 
   local entry name left top w h
   for entry in "${controls[@]}"; do
