@@ -143,12 +143,18 @@ run_window() {  # <scale> <tag> [environment...]
     compare "$shots/$target.focus.png" "${target}_focus_${scale}x.png"
   done
 
-  # The result field holds the lira's digits once its painting has settled.
+  # The result field holds the lira's digits once it matches its reference: a busy program
+  # may still be taking the typed keys while two grabs in a row are alike. With --update,
+  # once its painting has settled.
   lira_shown() {
-    grab "$shots/lira_$1.png" 16 176 113 21
-    ! [ -f "$shots/lira_$1.last.png" ] || ! cmp -s "$shots/lira_$1.png" "$shots/lira_$1.last.png" ||
-      return 0
-    cp "$shots/lira_$1.png" "$shots/lira_$1.last.png"
+    local shot=$shots/lira_$1.png last=$shots/lira_$1.last.png
+    grab "$shot" 16 176 113 21
+    if [ "$update" != --update ]; then
+      check compare "$shot" "$references/lira_${1}_${scale}x.png" 1.0 >/dev/null 2>&1
+      return
+    fi
+    ! [ -f "$last" ] || ! cmp -s "$shot" "$last" || return 0
+    cp "$shot" "$last"
     return 1
   }
   # The lira: 123456789012 euros, at 2 and 4 decimals, shows from its first digit.
