@@ -6,8 +6,6 @@
 // takes; its limit only keeps a test that went wrong from hanging for ever.
 #pragma once
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <functional>
 
@@ -17,18 +15,10 @@ namespace kolvane::testing {
 inline constexpr int kGuardMs = 120'000;
 
 // Runs the event loop until `state` holds, looking at it after each pass over the pending
-// events, so that a state on its way is seen as it passes (QTest::qWaitFor's pass lasts as
-// long as events keep coming, an animation's whole run on a slow machine). False when the
-// guard ran out first.
+// events (so a state on its way, an animation still playing, is seen as it passes). False
+// when the guard ran out first.
 inline bool WaitFor(const std::function<bool()>& state, int guard_ms = kGuardMs) {
-  const QDeadlineTimer guard(guard_ms);
-  while (!state()) {
-    if (guard.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!state()) QTest::qSleep(1);
-  }
-  return true;
+  return QTest::qWaitFor(state, guard_ms);
 }
 
 }  // namespace kolvane::testing
