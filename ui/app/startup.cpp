@@ -61,12 +61,15 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
 }
 
 int RunKolvane(int& argc, char** argv) {
-  FontWarmUp fonts;
   QApplication app(argc, argv);
   if (const auto refused = CheckArguments(QApplication::arguments())) return Deliver(*refused);
   // QApplication switched the C library to the user's locale; the number rules are the
   // program's own, so C's number formatting stays neutral.
   std::setlocale(LC_NUMERIC, "C");
+  // Qt's font database is built on a second thread while the window is made. Started after
+  // the last setlocale, which its fontconfig reads; declared after the application object,
+  // so that its thread is joined before that object goes, whatever ends the start.
+  const FontWarmUp fonts;
   QApplication::setApplicationName(
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
   // Desktops that match windows to their menu entry by name (Wayland's app id) find it.
@@ -78,9 +81,6 @@ int RunKolvane(int& argc, char** argv) {
         QStringLiteral(":/design/icons/hicolor/%1x%1/apps/org.example.Kolvane.png").arg(size),
         "PNG")));
   QApplication::setWindowIcon(icon);
-  // Qt's font database is built on the warm-up thread while the window's first controls
-  // are created.
-  fonts.ApplicationReady();
   int code = 1;
   try {
     const SettingsLocation settings = SettingsLocationOfProgram(kBackgroundPicture);
@@ -88,7 +88,6 @@ int RunKolvane(int& argc, char** argv) {
   } catch (...) {
     ShowErrorBox(FailureMessage(std::current_exception()));
   }
-  fonts.Finish();
   return code;
 }
 
