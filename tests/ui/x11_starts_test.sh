@@ -26,6 +26,8 @@ is_whole() {
     grep -q "Window shape extents: *$((336 * scale))x$((323 * scale))+0+0"
 }
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+# True once the window carries its icon for the desktop, given after its first frame.
+has_icon() { xprop -id "$window" -len 8 _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
 # This start's window once it is mapped: sets $window.
 own_window() {
   window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^kolvane$' 2>/dev/null |
@@ -49,6 +51,7 @@ start_and_close() {
   wait_for own_window ||
     fail "$where: no window was mapped; $(program_state)"$'\n'"$(cat "$work/stderr")"
   wait_for is_whole || fail "$where: the window never got its whole ellipse; $(program_state)"
+  wait_for has_icon || fail "$where: the window never got its icon; $(program_state)"
   # The close button, BitBtn1 at 165, -1, 17 x 17.
   xdotool mousemove --window "$window" $((173 * scale)) $((7 * scale)) click 1
   wait_for ended || fail "$where: the close button did not end the program; $(program_state)"

@@ -1,14 +1,13 @@
 #include "ui/app/startup.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QSessionManager>
 #include <clocale>
 
 #include "locale/system_separators.h"
 #include "settings/program_layout.h"
 #include "settings/settings_state.h"
+#include "ui/app/application_icon.h"
 #include "ui/app/application_title.h"
 #include "ui/app/command_line.h"
 #include "ui/app/font_warm_up.h"
@@ -74,13 +73,7 @@ int RunKolvane(int& argc, char** argv) {
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
   // Desktops that match windows to their menu entry by name (Wayland's app id) find it.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kolvane"));
-  // The window's and the notification area's icon: true colour, at every size drawn.
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(ReadBuiltIn(
-        QStringLiteral(":/design/icons/hicolor/%1x%1/apps/org.example.Kolvane.png").arg(size),
-        "PNG")));
-  QApplication::setWindowIcon(icon);
+  SetApplicationIconAfterFirstFrame();
   int code = 1;
   try {
     const SettingsLocation settings = SettingsLocationOfProgram(kBackgroundPicture);
