@@ -7,6 +7,7 @@
 # start of each configuration is a new user's, with the opening and closing animations; the
 # others switch them off, as the settings allow, to keep the test short.
 #   x11_starts_test.sh <kolvane> <assets folder> [starts per configuration]
+# A ThreadSanitizer build of the program runs here too, with x11_starts_tsan.supp.
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
 xvfb_session "$1" "$2"
