@@ -191,6 +191,18 @@ int main(int argc, char** argv) {
   if (kPrograms > 3)
     std::printf("  other / bare + edit     %5.2fx time  %5.2fx memory\n", ms[3] / ms[1],
                 mb[3] / mb[1]);
+  // Each round's programs run one after the other, under much the same load: the ratio
+  // within each round, then their median, moves less than the medians' ratio when the
+  // machine's load moves.
+  std::printf("median of each round's time ratio:\n");
+  for (int p = 2; p < kPrograms; ++p) {
+    for (int base = 0; base < 2; ++base) {
+      std::vector<double> ratios;
+      for (size_t r = 0; r < runs[p].size(); ++r)
+        ratios.push_back(runs[p][r].ms / runs[base][r].ms);
+      std::printf("  %s / %-14s %5.2fx\n", programs[p].label, programs[base].label, Median(ratios));
+    }
+  }
   XCloseDisplay(x);
   if (xvfb > 0) {
     kill(xvfb, SIGTERM);
