@@ -36,8 +36,9 @@ packages=(
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   qt6-gtk-platformtheme  # a dark desktop palette (GTK_THEME=Adwaita:dark) in the screenshot test
   fonts-dejavu-core fonts-liberation fonts-urw-base35
-  # the installed program: manual pages, the desktop's validators, the Debian package
-  help2man locales desktop-file-utils appstream dpkg-dev file
+  # the installed program: manual pages, the desktop's validators, the Debian package and
+  # its checker
+  help2man locales desktop-file-utils appstream dpkg-dev file lintian
   at-spi2-core dbus-daemon python3-pyatspi  # a screen reader's view, in the x11 tests
   orca speech-dispatcher speech-dispatcher-espeak-ng  # a real screen reader, heard in a test
   # Wayland sessions: Qt's Wayland plugin, a compositor for the tests (weston), a session

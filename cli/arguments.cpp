@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/price_series.h"
 #include "core/terminal_quote.h"
 #include "core/text_conversion.h"
 
@@ -97,6 +98,11 @@ constexpr OptionRule kOptionRules[] = {
      {},
      false,
      [](ArgumentState& s, std::string_view) { return s.options.plain = true; }},
+    {"--line-buffered",
+     {},
+     {},
+     false,
+     [](ArgumentState& s, std::string_view) { return s.options.line_buffered = true; }},
     {"--via",
      {},
      "un nombre de décimales de 3 à 18",
@@ -167,6 +173,15 @@ constexpr OptionRule kOptionRules[] = {
      false,
      [](ArgumentState& s, std::string_view value) {
        return (s.options.to_year = YearOf(value)) != std::nullopt;
+     }},
+    {"--country",
+     {},
+     "un code de pays : FR, AT ou FI",
+     false,
+     [](ArgumentState& s, std::string_view value) {
+       const PriceSeries* series = SeriesOfCountry(value);
+       if (series) s.options.country = series->country_code;
+       return series != nullptr;
      }},
 };
 
@@ -256,6 +271,9 @@ std::optional<std::string> YearProblem(const CliOptions& options) {
     return "--year et --year-column ne vont pas ensemble";
   }
   if (options.to_year && !by_year) return "--to-year ne sert qu'avec --year ou --year-column";
+  if (!options.country.empty() && !by_year) {
+    return "--country ne sert qu'avec --year ou --year-column";
+  }
   if (options.via && by_year) return "--via ne sert pas avec --year ni --year-column";
   return std::nullopt;
 }
@@ -293,7 +311,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (state.legal) options.rounding = Rounding::kSubunit;
   if (state.list) {
     if (!positional.empty() || state.column || !state.table_only.empty() || options.year ||
-        options.to_year) {
+        options.to_year || !options.country.empty()) {
       return Refuse("--list ne prend pas d'autre argument");
     }
     options.command = CliCommand::kList;

@@ -47,6 +47,12 @@ struct CliOptions {
   // turned into the money of `to_year` (by default the price series' last year).
   std::optional<int> year;
   std::optional<int> to_year;
+  // Each answer written as soon as its line or record is read, for a program that waits for
+  // it before writing the next; without it, only on a terminal.
+  bool line_buffered = false;
+  // --country: the series ("FR", "AT", "FI") of amounts whose currency names no country (the
+  // euro, or none given); empty when not given.
+  std::string country;
 };
 
 inline constexpr int kMinViaDecimals = 3;

@@ -41,13 +41,13 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
 
 // What the line modes need of a result: whether it converted, and in words why not.
 bool Converted(const TextResult& result) { return result.ok(); }
-bool Converted(const PowerConverted& result) { return result.ok; }
-std::string Refusal(const TextResult& result, std::string_view text) {
+bool Converted(const PowerConverted& result) { return result.ok(); }
+std::string Refusal(const TextConversion&, const TextResult& result, std::string_view text) {
   return RefusalText(result.error, text);
 }
-std::string Refusal(const PowerConverted& result, std::string_view text) {
-  if (result.blame == PowerBlame::kAmount) return RefusalText(result.amount_error, text);
-  return TerminalExcerpt(result.text);
+std::string Refusal(const YearAmountConverter& conversion, const PowerConverted& result,
+                    std::string_view text) {
+  return PowerRefusalText(result, text, conversion.code(), conversion.to_code());
 }
 
 // The table mode on its file, or on `in` for "-".
@@ -78,10 +78,11 @@ int RunTable(const CliOptions& options, const Currency* from, const Currency& to
 // Converts `in` line by line with `conversion`, which has TextResult Apply(text) and
 // bool AppendTo(text, out).
 template <typename Conversion>
-bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, std::FILE* err) {
-  // On a terminal each result is shown as soon as its line is typed; elsewhere the output is
-  // written in large blocks.
-  const bool interactive = isatty(fileno(out));
+bool ConvertLines(const Conversion& conversion, bool line_buffered, std::FILE* in, std::FILE* out,
+                  std::FILE* err) {
+  // On a terminal, or when asked, each result is delivered as soon as its line is read;
+  // elsewhere the input is read and the output written in large blocks.
+  const bool interactive = line_buffered || isatty(fileno(out));
   bool all_converted = true;
   long long number = 0;
   constexpr std::size_t kBlock = 1 << 16;
@@ -100,8 +101,8 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (!conversion.AppendTo(line, block)) {
       all_converted = false;
-      Complain(err,
-               "ligne " + std::to_string(number) + " : " + Refusal(conversion.Apply(line), line));
+      Complain(err, "ligne " + std::to_string(number) + " : " +
+                        Refusal(conversion, conversion.Apply(line), line));
     }
     block += '\n';
     if (interactive || block.size() >= kBlock) {
@@ -121,11 +122,12 @@ bool ConvertLines(const Conversion& conversion, std::FILE* in, std::FILE* out, s
 
 // One amount given on the command line, or "-" for one a line from `in`.
 template <typename Conversion>
-int ConvertOperand(const Conversion& conversion, std::string_view amount, std::FILE* in,
+int ConvertOperand(const Conversion& conversion, const CliOptions& options, std::FILE* in,
                    std::FILE* out, std::FILE* err) {
+  const std::string_view amount = options.amount;
   bool all_converted = true;
   if (amount == "-") {
-    all_converted = ConvertLines(conversion, in, out, err);
+    all_converted = ConvertLines(conversion, options.line_buffered, in, out, err);
   } else {
     const auto result = conversion.Apply(amount);
     all_converted = Converted(result);
@@ -133,7 +135,7 @@ int ConvertOperand(const Conversion& conversion, std::string_view amount, std::F
       Write(out, result.text + "\n");
     } else {
       std::fputc('\n', out);
-      Complain(err, Refusal(result, amount));
+      Complain(err, Refusal(conversion, result, amount));
     }
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
@@ -148,7 +150,7 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
     Write(err, UsageErrorText(problem));
     return kExitUsage;
   }
-  RoughNotice notice(*plan->series, err);
+  RoughNotice notice(err);
   if (options.command == CliCommand::kTable) {
     const Separators write{seps.decimal, options.table.group ? seps.thousands : U'\0'};
     const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, write,
@@ -159,8 +161,8 @@ int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::F
   }
   const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, seps,
                                      notice);
-  return ConvertOperand(YearAmountConverter(amounts, *options.year, options.from), options.amount,
-                        in, out, err);
+  return ConvertOperand(YearAmountConverter(amounts, *options.year, options.from), options, in, out,
+                        err);
 }
 
 }  // namespace
@@ -170,7 +172,7 @@ std::string RefusalText(AmountError error, std::string_view text) {
     case AmountError::kNone:
       break;
     case AmountError::kNotANumber:
-      return QuotedForTerminal(text) + " n'est pas une valeur en virgule flottante correcte";
+      return QuotedForTerminal(text) + " n'est pas un montant";
     case AmountError::kBeyondExactRange:
       return QuotedForTerminal(text) + " est hors des limites du calcul exact";
   }
@@ -179,7 +181,7 @@ std::string RefusalText(AmountError error, std::string_view text) {
 
 bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out,
                    std::FILE* err) {
-  return ConvertLines(conversion, in, out, err);
+  return ConvertLines(conversion, false, in, out, err);
 }
 
 int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,
@@ -230,8 +232,8 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
     return RunTable(options, from, *to, seps, in, out, err);
   }
 
-  return ConvertOperand(TextConversion(*from, *to, options.rounding, options.via, seps),
-                        options.amount, in, out, err);
+  return ConvertOperand(TextConversion(*from, *to, options.rounding, options.via, seps), options,
+                        in, out, err);
 }
 
 }  // namespace kolvane

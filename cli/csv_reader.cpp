@@ -132,7 +132,11 @@ bool CsvReader::Fill() {
 
 bool CsvReader::Next(CsvRecord& record) {
   if (count_ == 0) {
-    while (end_ - begin_ < kByteOrderMark.size() && Fill()) {
+    // Enough bytes to tell whether a byte order mark starts the input, and no more: a first
+    // record shorter than the mark must not wait for the next.
+    while (end_ - begin_ < kByteOrderMark.size() &&
+           kByteOrderMark.starts_with(std::string_view(buffer_.data() + begin_, end_ - begin_)) &&
+           Fill()) {
     }
   }
   for (;;) {

@@ -10,7 +10,8 @@ namespace kolvane {
 
 class OutputBlock {
  public:
-  // On a terminal (`interactive`), each record is delivered as soon as it is complete.
+  // `interactive` (a terminal, or a program waiting for each answer): each record is
+  // delivered as soon as it is complete.
   OutputBlock(std::FILE* out, bool interactive);
   ~OutputBlock();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/power_amount.h"
 #include "core/number_text.h"
 #include "core/price_series.h"
 
@@ -21,13 +22,25 @@ std::string NoSeriesFor(std::string_view code);
 // est le franc (FRF), pas 'EUR'".
 std::string NotMoneyOfYear(const PriceSeries& series, std::string_view code, int year);
 
+// A national currency of another country than the series': "'FIM' n'a jamais été une
+// monnaie de l'Autriche".
+std::string NeverMoneyOf(const PriceSeries& series, std::string_view code);
+
+// Why the amount `amount`, in `code` (empty: the money of its year), has no worth in
+// `to_code`, the results' money.
+std::string PowerRefusalText(const PowerConverted& result, std::string_view amount,
+                             std::string_view code, std::string_view to_code);
+
 // A year field that does not read.
 std::string UnreadableYear(std::string_view text);
 
-// The warning, once a run, that a result uses the series' rough years.
+// The warning, once a run for each series, that a result uses the series' rough years.
 std::string RoughYearsWarning(const PriceSeries& series);
 
 // --list's part on the series: each one's country, years, base, moneys and source.
 std::string SeriesListText();
+
+// The series' sources for --help: each country and its citation, one a line.
+std::string SeriesSourcesText();
 
 }  // namespace kolvane

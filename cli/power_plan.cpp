@@ -7,13 +7,17 @@
 namespace kolvane {
 namespace {
 
-// The series `code` is counted in; nullptr, with the reason, when none is.
-const PriceSeries* SeriesOfCode(std::string_view code, std::string& problem) {
-  if (const PriceSeries* series = SeriesOfMoney(code)) return series;
-  problem = FindCurrencyOrEuro(code)
-                ? NoSeriesFor(code)
-                : "monnaie inconnue : " + QuotedForTerminal(code) + " (voir --list)";
-  return nullptr;
+// The series a national currency `code` names: nullptr for the euro; false, with the
+// reason, when it names none.
+bool SeriesOfCode(std::string_view code, const PriceSeries*& series, std::string& problem) {
+  const Currency* currency = FindCurrencyOrEuro(code);
+  if (!currency) {
+    problem = "monnaie inconnue : " + QuotedForTerminal(code) + " (voir --list)";
+    return false;
+  }
+  series = currency->IsEuro() ? nullptr : SeriesOfMoney(code);
+  if (!currency->IsEuro() && !series) problem = NoSeriesFor(code);
+  return currency->IsEuro() || series;
 }
 
 // Whether `code`, when given, was the money of `year`; the reason when not.
@@ -31,12 +35,23 @@ bool AsksPurchasingPower(const CliOptions& options) {
 
 std::optional<PowerPlan> PlanPurchasingPower(const CliOptions& options, std::string& problem) {
   PowerPlan plan;
-  plan.series = &AllPriceSeries().front();
+  // A national currency names its country; --country names it for the euro.
+  const PriceSeries* country = options.country.empty() ? nullptr : SeriesOfCountry(options.country);
+  const PriceSeries* named = nullptr;
   for (const std::string* code : {&options.from, &options.to}) {
+    const PriceSeries* series = nullptr;
     if (code->empty()) continue;
-    plan.series = SeriesOfCode(*code, problem);
-    if (!plan.series) return std::nullopt;
+    if (!SeriesOfCode(*code, series, problem)) return std::nullopt;
+    if (!series) continue;
+    for (const PriceSeries* other : {named, country}) {
+      if (other && other != series) {
+        problem = NeverMoneyOf(*other, *code);
+        return std::nullopt;
+      }
+    }
+    named = series;
   }
+  plan.series = named ? named : country ? country : &AllPriceSeries().front();
   const PriceSeries& series = *plan.series;
   plan.to_year = options.to_year.value_or(series.LastYear());
   for (const std::optional<int>& year : {options.year, std::optional<int>(plan.to_year)}) {

@@ -14,14 +14,16 @@ namespace kolvane {
 bool AsksPurchasingPower(const CliOptions& options);
 
 struct PowerPlan {
-  const PriceSeries* series = nullptr;  // the series of FROM or TO's country; France's if none
-  int to_year = 0;                      // --to-year, or the series' last year
-  const Currency* to = nullptr;         // the money of to_year
-  int decimals = 2;                     // of the results
+  // The series of FROM's or TO's national money; else --country's, else France's.
+  const PriceSeries* series = nullptr;
+  int to_year = 0;               // --to-year, or the series' last year
+  const Currency* to = nullptr;  // the money of to_year
+  int decimals = 2;              // of the results
 };
 
 // The plan, or in `problem` the French reason the command line cannot be answered: a year
-// outside the series, a currency without a series, or one that was not the money of its year.
+// outside the series, a currency without a series, or of another country than --country or
+// than the other currency, or one that was not the money of its year.
 std::optional<PowerPlan> PlanPurchasingPower(const CliOptions& options, std::string& problem);
 
 }  // namespace kolvane

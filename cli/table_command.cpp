@@ -47,7 +47,8 @@ class TableRewriter {
         to_code_(to.code),
         amounts_(to, options.rounding, options.via, read,
                  Separators{read.decimal, options.table.group ? read.thousands : U'\0'}),
-        err_(err) {}
+        err_(err),
+        messages_(err) {}
 
   // Finds the named columns in the header; false, with a message, when one is missing.
   bool FindColumns(const CsvRecord* header) {
@@ -66,17 +67,19 @@ class TableRewriter {
 
   // The header, kept as it is; with --append it gains the target's code.
   void Header(const CsvRecord& record, std::string& out) {
-    if (record.open_quote) return Unconverted(record, OpenQuoteProblem(record.number), out);
+    if (record.open_quote) return OpenQuote(record, out);
     out += record.text;
     if (table_.append) {
       out += table_.delimiter;
-      AppendCsvField(out, to_code_, table_.delimiter, false);
+      const std::optional<int> year =
+          power_ ? std::optional<int>(power_->amounts.to_year()) : std::nullopt;
+      AppendCsvField(out, AddedColumnHeader(to_code_, year), table_.delimiter, false);
     }
     out += record.line_end;
   }
 
   void Record(const CsvRecord& record, std::string& out) {
-    if (record.open_quote) return Unconverted(record, OpenQuoteProblem(record.number), out);
+    if (record.open_quote) return OpenQuote(record, out);
     if (record.fields.size() == 1 && record.fields[0].begin == record.text.size()) {
       // A blank line has nothing to convert, and gains no field.
       out += record.text;
@@ -87,11 +90,12 @@ class TableRewriter {
                                          year_field_ != kNoField ? year_field_ : 0}) +
                                1;
     if (record.fields.size() < needed) {
-      return Unconverted(record, MissingField(record.number, record.fields.size(), needed), out);
+      return Unconverted(record, RecordProblem::kMissingField,
+                         MissingField(record.number, record.fields.size(), needed), out);
     }
     const CsvField& field = record.fields[amount_field_];
     const std::string_view amount = CsvFieldValue(record.Raw(field), field.quoted, scratch_);
-    if (TrimBlanks(amount).empty()) return Unconverted(record, {}, out);
+    if (TrimBlanks(amount).empty()) return Unconverted(record, out);
 
     const Currency* from = from_;
     if (table_.currency_column) {
@@ -100,17 +104,18 @@ class TableRewriter {
           TrimBlanks(CsvFieldValue(record.Raw(code), code.quoted, code_scratch_));
       from = FindCurrencyOrEuro(text);
       if (!from) {
-        return Unconverted(
-            record, FieldProblem(record.number, code_field_ + 1, UnknownCodeReason(text)), out);
+        return Unconverted(record, RecordProblem::kUnknownCurrency,
+                           FieldProblem(record.number, code_field_ + 1, UnknownCodeReason(text)),
+                           out);
       }
     }
     if (power_) return PowerRecord(record, field, amount, from, out);
     const TextConversion& conversion = amounts_.From(*from);
     result_.clear();
     if (!conversion.AppendTo(amount, result_)) {
-      return Unconverted(record,
-                         FieldProblem(record.number, amount_field_ + 1,
-                                      RefusalText(conversion.Apply(amount).error, amount)),
+      const AmountError error = conversion.Apply(amount).error;
+      return Unconverted(record, KindOf(error),
+                         FieldProblem(record.number, amount_field_ + 1, RefusalText(error, amount)),
                          out);
     }
     Converted(record, field, result_, out);
@@ -120,6 +125,9 @@ class TableRewriter {
 
   // Reading stopped before the end of the input.
   void ReadFailed(long long records) { Refuse(ReadingStopped(records)); }
+
+  // The count of the messages left untold, after the last record.
+  void Finish() { messages_.Finish(); }
 
  private:
   // The record with its amount of a year turned into the target year's money; `from` is
@@ -135,24 +143,25 @@ class TableRewriter {
           CsvFieldValue(record.Raw(year_field), year_field.quoted, code_scratch_);
       const std::optional<int> read = YearOfField(text);
       if (!read) {
-        return Unconverted(record,
+        return Unconverted(record, RecordProblem::kUnreadableYear,
                            FieldProblem(record.number, year_field_ + 1, UnreadableYear(text)), out);
       }
       year = *read;
     }
     const std::string_view code = from ? from->code : std::string_view();
     const PowerConverted result = power_->amounts.Convert(amount, year, code);
-    if (!result.ok) {
+    if (!result.ok()) {
       std::size_t blamed = amount_field_;
-      std::string reason = result.text;
-      if (result.blame == PowerBlame::kAmount) {
-        reason = RefusalText(result.amount_error, amount);
-      } else {
-        blamed = result.blame == PowerBlame::kYear ? year_field_ : code_field_;
+      if (result.blame() != PowerBlame::kAmount) {
+        blamed = result.blame() == PowerBlame::kYear ? year_field_ : code_field_;
       }
       // A year given on the command line is blamed on the amount's field.
       if (blamed == kNoField) blamed = amount_field_;
-      return Unconverted(record, FieldProblem(record.number, blamed + 1, reason), out);
+      return Unconverted(
+          record, KindOf(result),
+          FieldProblem(record.number, blamed + 1,
+                       PowerRefusalText(result, amount, code, power_->amounts.to_code())),
+          out);
     }
     Converted(record, field, result.text, out);
   }
@@ -179,10 +188,41 @@ class TableRewriter {
     return false;
   }
 
-  // The record as it came (with --append, and an empty new field); `problem` reported when
-  // there is one.
-  void Unconverted(const CsvRecord& record, const std::string& problem, std::string& out) {
-    if (!problem.empty()) Refuse(problem);
+  static RecordProblem KindOf(AmountError error) {
+    return error == AmountError::kBeyondExactRange ? RecordProblem::kBeyondExact
+                                                   : RecordProblem::kUnreadableAmount;
+  }
+  static RecordProblem KindOf(const PowerConverted& result) {
+    switch (result.failure) {
+      case PowerFailure::kYearOutsideSeries:
+      case PowerFailure::kTargetYearOutsideSeries:
+        return RecordProblem::kYearOutsideSeries;
+      case PowerFailure::kNoSeries:
+        return RecordProblem::kNoSeries;
+      case PowerFailure::kNotMoneyOfYear:
+      case PowerFailure::kNotTargetMoney:
+        return RecordProblem::kNotMoneyOfYear;
+      case PowerFailure::kNone:
+      case PowerFailure::kAmount:
+        break;
+    }
+    return KindOf(result.amount_error);
+  }
+
+  void OpenQuote(const CsvRecord& record, std::string& out) {
+    Unconverted(record, RecordProblem::kOpenQuote, OpenQuoteProblem(record.number), out);
+  }
+
+  // The record as it came, with its problem told (or counted).
+  void Unconverted(const CsvRecord& record, RecordProblem kind, const std::string& problem,
+                   std::string& out) {
+    messages_.Tell(kind, record.number, problem);
+    all_converted_ = false;
+    Unconverted(record, out);
+  }
+
+  // The record as it came (with --append, and an empty new field).
+  void Unconverted(const CsvRecord& record, std::string& out) {
     out += record.text;
     if (table_.append && !record.open_quote) out += table_.delimiter;
     out += record.line_end;
@@ -197,6 +237,7 @@ class TableRewriter {
   std::size_t amount_field_ = kNoField;
   std::size_t code_field_ = kNoField;
   std::size_t year_field_ = kNoField;
+  RecordMessages messages_;
   std::string scratch_, code_scratch_, result_;
   bool all_converted_ = true;
 };
@@ -209,7 +250,7 @@ int ConvertTable(const CliOptions& options, const Currency* from, const Currency
   const TableOptions& table = options.table;
   TableRewriter rewriter(options, from, to, read, err, power);
   CsvReader reader(in, table.delimiter);
-  OutputBlock output(out, isatty(fileno(out)));
+  OutputBlock output(out, options.line_buffered || isatty(fileno(out)));
   CsvRecord record;
   long long records = 0;
   if (!table.header && !rewriter.FindColumns(nullptr)) return kExitUsage;
@@ -226,6 +267,7 @@ int ConvertTable(const CliOptions& options, const Currency* from, const Currency
   }
   output.Flush();
   if (reader.Failed()) rewriter.ReadFailed(records);
+  rewriter.Finish();
   return rewriter.AllConverted() ? kExitConverted : kExitBadLine;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "cli/messages.h"
 #include "core/terminal_quote.h"
 
 namespace kolvane {
@@ -49,6 +50,70 @@ std::string OpenProblem(std::string_view path, int error) {
 
 std::string ReadingStopped(long long records) {
   return "lecture interrompue après l'enregistrement " + std::to_string(records);
+}
+
+std::string AddedColumnHeader(std::string_view code, std::optional<int> year) {
+  return year ? std::string(code) + " de " + std::to_string(*year) : std::string(code);
+}
+
+void RecordMessages::Tell(RecordProblem kind, long long record, std::string_view message) {
+  Count& count = counts_[static_cast<std::size_t>(kind)];
+  if (++count.messages <= kTold) {
+    const std::string line = ErrorLineText(message);
+    std::fwrite(line.data(), 1, line.size(), err_);
+    return;
+  }
+  if (count.first_untold == 0) count.first_untold = record;
+  count.last_untold = record;
+}
+
+void RecordMessages::Finish() {
+  for (std::size_t kind = 0; kind < counts_.size(); ++kind) {
+    const Count& count = counts_[kind];
+    if (count.messages <= kTold) continue;
+    const std::string line =
+        ErrorLineText(UntoldRecords(static_cast<RecordProblem>(kind), count.messages - kTold,
+                                    count.first_untold, count.last_untold));
+    std::fwrite(line.data(), 1, line.size(), err_);
+  }
+}
+
+std::string UntoldRecords(RecordProblem kind, long long untold, long long first, long long last) {
+  std::string_view what;
+  switch (kind) {
+    case RecordProblem::kOpenQuote:
+      what = "guillemet jamais refermé";
+      break;
+    case RecordProblem::kMissingField:
+      what = "champ manquant";
+      break;
+    case RecordProblem::kUnknownCurrency:
+      what = "monnaie inconnue";
+      break;
+    case RecordProblem::kUnreadableAmount:
+      what = "montant illisible";
+      break;
+    case RecordProblem::kBeyondExact:
+      what = "montant hors des limites du calcul exact";
+      break;
+    case RecordProblem::kUnreadableYear:
+      what = "année illisible";
+      break;
+    case RecordProblem::kYearOutsideSeries:
+      what = "année hors de la série des prix";
+      break;
+    case RecordProblem::kNoSeries:
+      what = "monnaie sans série des prix";
+      break;
+    case RecordProblem::kNotMoneyOfYear:
+      what = "monnaie qui n'était pas celle de l'année";
+      break;
+  }
+  const std::string which = untold == 1 ? "1 autre enregistrement, le " + std::to_string(first)
+                                        : std::to_string(untold) + " autres enregistrements, du " +
+                                              std::to_string(first) + " au " + std::to_string(last);
+  return std::string(what) + " dans " + which + " (les " + std::to_string(RecordMessages::kTold) +
+         " premiers sont cités plus haut)";
 }
 
 }  // namespace kolvane

@@ -1,4 +1,5 @@
-// The euro and the currencies it replaced at a fixed legal rate.
+// The euro and the currencies it replaced at a fixed legal rate: one row per currency, holding
+// every fact of it that the window, the screen reader and kolvane-convert use.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,16 @@
 namespace kolvane {
 
 struct Currency {
-  std::string_view code;          // ISO 4217, "FRF"
-  int flag;                       // the window's flag control Image<flag>, 0 when not shown there
-  std::string_view hint;          // the country, the flag's tooltip
-  std::string_view name;          // the window's currency caption, "Franc"
-  std::string_view info;          // the window's reminder of the rate, "1€=6.55957 FrF"
-  std::string_view french_name;   // the full French name, "Franc français"
+  std::string_view code;         // ISO 4217, "FRF"
+  int flag;                      // the window's flag control Image<flag>, 0 when not shown there
+  std::string_view picture;      // the flag's picture file, "french_gs.jpg"; empty when no flag
+  std::string_view hint;         // the country, the flag's tooltip
+  std::string_view name;         // the window's currency caption, "Franc"
+  std::string_view info;         // the window's reminder of the rate, "1€=6.55957 FrF"
+  std::string_view french_name;  // the full French name, "Franc français"
+  // As said after an amount, lower case: "livre irlandaise", "livres irlandaises".
+  std::string_view spoken_singular;
+  std::string_view spoken_plural;
   std::int64_t rate_coefficient;  // the legal rate is rate_coefficient * 10^-rate_scale
   int rate_scale;
   Extended rate;         // the extended value nearest the legal rate

@@ -1,8 +1,10 @@
 #include "core/price_series.h"
 
 namespace kolvane {
+namespace {
 
-bool SeriesMoney::HasCode(std::string_view text) const {
+// Whether `text` is `code` (upper case) in any case.
+bool IsCode(std::string_view text, std::string_view code) {
   auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
   if (text.size() != code.size()) return false;
   for (std::size_t i = 0; i < code.size(); ++i) {
@@ -10,6 +12,10 @@ bool SeriesMoney::HasCode(std::string_view text) const {
   }
   return true;
 }
+
+}  // namespace
+
+bool SeriesMoney::HasCode(std::string_view text) const { return IsCode(text, code); }
 
 const SeriesMoney& PriceSeries::MoneyOf(int year) const {
   const SeriesMoney* money = &moneys.front();
@@ -24,6 +30,13 @@ const PriceSeries* SeriesOfMoney(std::string_view code) {
     for (const SeriesMoney& money : series.moneys) {
       if (money.HasCode(code)) return &series;
     }
+  }
+  return nullptr;
+}
+
+const PriceSeries* SeriesOfCountry(std::string_view code) {
+  for (const PriceSeries& series : AllPriceSeries()) {
+    if (IsCode(code, series.country_code)) return &series;
   }
   return nullptr;
 }

@@ -15,9 +15,17 @@ struct SeriesMoney {
   std::string_view name;  // French, singular, lower case: "ancien franc"
   // Its fixed worth: 1 euro is this many of it, exactly ("655.957" old francs).
   std::string_view units_per_euro;
+  std::string_view plural;  // French, lower case: "anciens francs", "marks finlandais"
 
   // Whether `text` is its code, in any case.
   bool HasCode(std::string_view text) const;
+};
+
+// Why the results of a series' early years are rough.
+enum class RoughCause {
+  kFewDigits,      // the indices have only one or two significant digits
+  kPartOfYear,     // the index of the first year averages only some of its months
+  kReconstructed,  // the indices are historical reconstructions linked to the series
 };
 
 struct PriceSeries {
@@ -25,13 +33,20 @@ struct PriceSeries {
   std::string_view source;   // the citation its reuse requires, shown wherever it is used
   int first_year;            // the year of indices[0]; one index a year after it
   int base_year;             // the year whose index is 100
-  // The indices of earlier years have only one or two significant digits: results that use
-  // them are rough, and older editions of the series differ from this one by up to
-  // `rough_spread_percent` %.
+  // Results that use the index of a year before `rough_before` are rough (`rough_cause` says
+  // why); older editions of the series differ there from this one by up to
+  // `rough_spread_percent` % (0: the publisher gives no figure).
   int rough_before;
   int rough_spread_percent;
   std::span<const std::string_view> indices;  // as published, "." as point: "0.03", "100.0"
   std::span<const SeriesMoney> moneys;        // by first year; the first from first_year on
+  std::string_view country_code;              // ISO 3166: "FR"
+  std::string_view country_with_article;      // French: "la France", "l'Autriche"
+  // The months of base_year whose average is 100: 1 to 12 when it is the whole year.
+  int base_first_month;
+  int base_last_month;
+  RoughCause rough_cause;  // why the years before rough_before are rough
+  std::string_view file;   // its published file in core/data, whose values the build reads
 
   int LastYear() const { return first_year + static_cast<int>(indices.size()) - 1; }
   bool HasYear(int year) const { return year >= first_year && year <= LastYear(); }
@@ -41,10 +56,14 @@ struct PriceSeries {
   const SeriesMoney& MoneyOf(int year) const;
 };
 
-// Every series, France's first.
+// Every series: France's, Austria's, Finland's.
 std::span<const PriceSeries> AllPriceSeries();
 
-// The first series that counts in the money `code` (any case); nullptr when none does.
+// The first series that counts in the money `code` (any case); nullptr when none does. Every
+// series counts in euros at the end: "EUR" gives France's.
 const PriceSeries* SeriesOfMoney(std::string_view code);
+
+// The series of the country `code` (ISO 3166, any case: "FR", "at"); nullptr when none.
+const PriceSeries* SeriesOfCountry(std::string_view code);
 
 }  // namespace kolvane

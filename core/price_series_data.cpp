@@ -1,61 +1,92 @@
-// The price series, as data. To add a country, add its indices and moneys and a row of
-// kSeries.
+// The price series: what each publisher's file means. The indices themselves are read from
+// the files of core/data at build time (price_series_tables.h); to add a country, add its
+// file there and in core/CMakeLists.txt, and its moneys and a row here.
 #include <array>
-#include <string_view>
 
 #include "core/price_series.h"
+#include "core/price_series_tables.h"
 
 namespace kolvane {
 namespace {
 
-// INSEE's consumer price index with the changes of money taken out, 1901 to 2025, base
-// 2025 = 100, as published (core/data/insee-011813530.csv holds the file it was copied from;
-// price_series_test checks that they agree).
-// clang-format off
-constexpr std::array<std::string_view, 125> kFranceIndices{
-    // 1901 to 1910
-    "0.03", "0.03", "0.03", "0.03", "0.03", "0.03", "0.03", "0.03", "0.03", "0.03",
-    // 1911 to 1920
-    "0.04", "0.04", "0.04", "0.04", "0.04", "0.05", "0.06", "0.07", "0.1", "0.13",
-    // 1921 to 1930
-    "0.12", "0.12", "0.12", "0.14", "0.15", "0.2", "0.21", "0.21", "0.21", "0.22",
-    // 1931 to 1940
-    "0.21", "0.19", "0.18", "0.18", "0.17", "0.17", "0.22", "0.25", "0.26", "0.31",
-    // 1941 to 1950
-    "0.37", "0.45", "0.55", "0.68", "1.0", "1.53", "2.29", "3.63", "4.11", "4.52",
-    // 1951 to 1960
-    "5.25", "5.88", "5.78", "5.8", "5.86", "6.1", "6.29", "7.23", "7.68", "7.96",
-    // 1961 to 1970
-    "8.23", "8.62", "9.03", "9.34", "9.57", "9.83", "10.1", "10.56", "11.24", "11.82",
-    // 1971 to 1980
-    "12.49", "13.26", "14.49", "16.48", "18.41", "20.19", "22.08", "24.08", "26.67", "30.28",
-    // 1981 to 1990
-    "34.34", "38.4", "42.1", "45.22", "47.85", "49.12", "50.67", "52.03", "53.91", "55.72",
-    // 1991 to 2000
-    "57.54", "58.87", "60.11", "61.1", "62.26", "63.46", "64.23", "64.65", "65.0", "66.08",
-    // 2001 to 2010
-    "67.16", "68.46", "69.89", "71.39", "72.64", "73.85", "74.95", "77.06", "77.13", "78.31",
-    // 2011 to 2020
-    "79.96", "81.52", "82.23", "82.65", "82.68", "82.83", "83.68", "85.23", "86.18", "86.59",
-    // 2021 to 2025
-    "88.01", "92.61", "97.12", "99.07", "100.0",
-};
-// clang-format on
-
 // 100 old francs made 1 franc on 1 January 1960; 6.55957 francs made 1 euro in 2002.
 constexpr std::array<SeriesMoney, 3> kFranceMoneys{{
-    {1901, "FRF", "ancien franc", "655.957"},
-    {1960, "FRF", "franc", "6.55957"},
-    {2002, "EUR", "euro", "1"},
+    {1901, "FRF", "ancien franc", "655.957", "anciens francs"},
+    {1960, "FRF", "franc", "6.55957", "francs"},
+    {2002, "EUR", "euro", "1", "euros"},
 }};
 
-constexpr std::array<PriceSeries, 1> kSeries{{
-    {"France", "Insee, série 011813530, mise à jour du 5 février 2026", 1901, 2025, 1945, 13,
-     kFranceIndices, kFranceMoneys},
+// 13.7603 schillings made 1 euro in 2002.
+constexpr std::array<SeriesMoney, 2> kAustriaMoneys{{
+    {1946, "ATS", "schilling", "13.7603", "schillings"},
+    {2002, "EUR", "euro", "1", "euros"},
+}};
+
+// 100 old markkaa made 1 markka on 1 January 1963; 5.94573 markkaa made 1 euro in 2002.
+constexpr std::array<SeriesMoney, 3> kFinlandMoneys{{
+    {1860, "FIM", "ancien mark finlandais", "594.573", "anciens marks finlandais"},
+    {1963, "FIM", "mark finlandais", "5.94573", "marks finlandais"},
+    {2002, "EUR", "euro", "1", "euros"},
 }};
 
 }  // namespace
 
-std::span<const PriceSeries> AllPriceSeries() { return kSeries; }
+std::span<const PriceSeries> AllPriceSeries() {
+  // Made on first use: the indices come from another file, the one the build writes.
+  static const std::array<PriceSeries, 3> series{{
+      // INSEE's consumer price index with the changes of money taken out, base 2025 = 100.
+      // Before 1945 its indices have one or two significant digits; INSEE's older tables
+      // differ by up to 13 % there.
+      {.country = "France",
+       .source = "Insee, série 011813530, mise à jour du 5 février 2026",
+       .first_year = FranceIndices().first_year,
+       .base_year = 2025,
+       .rough_before = 1945,
+       .rough_spread_percent = 13,
+       .indices = FranceIndices().values,
+       .moneys = kFranceMoneys,
+       .country_code = "FR",
+       .country_with_article = "la France",
+       .base_first_month = 1,
+       .base_last_month = 12,
+       .rough_cause = RoughCause::kFewDigits,
+       .file = "insee-011813530.csv"},
+      // Statistik Austria's cost-of-living index, March 1938 = 100, chained through every
+      // later consumer price index; 1946 averages April to December only.
+      {.country = "Autriche",
+       .source = "Quelle: Statistik Austria, Lebenshaltungskostenindex 1938 (verkettet), "
+                 "OGD_vpilhki38_VPI_LHKI38_1, CC BY 4.0",
+       .first_year = AustriaIndices().first_year,
+       .base_year = 1938,
+       .rough_before = 1947,
+       .rough_spread_percent = 0,
+       .indices = AustriaIndices().values,
+       .moneys = kAustriaMoneys,
+       .country_code = "AT",
+       .country_with_article = "l'Autriche",
+       .base_first_month = 3,
+       .base_last_month = 3,
+       .rough_cause = RoughCause::kPartOfYear,
+       .file = "statistik-austria-lhki38.csv"},
+      // Statistics Finland's cost-of-living index, 1914 January to June = 100; the years
+      // before 1914 are historical reconstructions, and its 1914 data deficient.
+      {.country = "Finlande",
+       .source = "Source : Statistics Finland, StatFin 11xy, Elinkustannusindeksi "
+                 "(1914:1-6=100), vuositiedot, mise à jour du 14 janvier 2026, CC BY 4.0",
+       .first_year = FinlandIndices().first_year,
+       .base_year = 1914,
+       .rough_before = 1914,
+       .rough_spread_percent = 0,
+       .indices = FinlandIndices().values,
+       .moneys = kFinlandMoneys,
+       .country_code = "FI",
+       .country_with_article = "la Finlande",
+       .base_first_month = 1,
+       .base_last_month = 6,
+       .rough_cause = RoughCause::kReconstructed,
+       .file = "statfin-11xy.csv"},
+  }};
+  return series;
+}
 
 }  // namespace kolvane

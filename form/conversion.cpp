@@ -33,10 +33,11 @@ std::optional<DecimalNumber> AmountAtRate(const DecimalNumber& amount, const Dec
 
 CurrencyConverter::CurrencyConverter(ConverterFields fields, ConversionState& state,
                                      const Separators& seps)
-    : fields_(fields), state_(state), seps_(seps) {}
+    : fields_(fields), state_(state), seps_(seps), selected_(FindCurrency("FRF")) {}
 
 void CurrencyConverter::ImageClick(int flag) {
   const Currency& row = WindowCurrencies()[static_cast<std::size_t>(flag - 1)];
+  selected_ = &row;
   state_.Taux = row.rate;
   ResetAmounts();
   fields_.GroupBox2.SetText(std::string(row.name));

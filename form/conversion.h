@@ -33,6 +33,10 @@ class CurrencyConverter {
 
   // Image1Click .. Image12Click: select the row of flag `flag` (1 to 12).
   void ImageClick(int flag);
+  // The selected row: the franc's until a flag or the settings select another.
+  const Currency& Selected() const { return *selected_; }
+  // Selects `row` as the settings name it, leaving the fields as they are.
+  void Select(const Currency& row) { selected_ = &row; }
   // "Changer": reverse the direction.
   void SpeedButton1Click();
   void Edit1Change();
@@ -63,6 +67,7 @@ class CurrencyConverter {
   ConverterFields fields_;
   ConversionState& state_;
   const Separators& seps_;
+  const Currency* selected_;
   Extended rate_seen_ = 0;
   DecimalNumber rate_decimal_;
 };

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "core/currency_table.h"
+#include "core/utf8.h"
 #include "settings/integer_text.h"
 #include "settings/profile_file.h"
+#include "settings/stored_currency.h"
 #include "settings/whole_file.h"
 
 namespace kolvane {
@@ -20,6 +23,15 @@ namespace {
 bool ReadFlag(const ProfileFile& file, const SettingRow& row) {
   const std::int32_t default_value = row.default_text == "0" ? 0 : 1;
   return TextToIntDef(file.ReadString(row.section, row.key, ""), default_value) != 0;
+}
+
+bool ReadsAsNumber(const std::string& text, const Separators& seps) {
+  try {
+    ParseNumber(text, seps);
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
 }
 
 // Files of the 32-bit version hold the rate as a float widened to double
@@ -33,16 +45,42 @@ Extended LegalRate(Extended rate) {
   return rate;
 }
 
+// A rate written under either decimal separator, as a file from a session under another
+// language holds it; nullopt when it reads under neither.
+std::optional<Extended> ReadEitherPoint(const std::string& text, const Separators& seps) {
+  for (const Separators& either : {seps, Separators{U'.', U'\0'}, Separators{U',', U'\0'}}) {
+    try {
+      return ParseNumber(text, either);
+    } catch (const EConvertError&) {
+    }
+  }
+  return std::nullopt;
+}
+
 Extended ReadRate(const ProfileFile& file, const SettingRow& row, const Separators& seps) {
   const Extended default_rate = FindCurrency(row.default_text)->rate;
   const std::string text = file.ReadString(row.section, row.key, "");
   if (text.empty()) return default_rate;
-  try {
-    return LegalRate(ParseNumber(text, seps));
-  } catch (const EConvertError&) {
-    // Written under another decimal separator, say.
-    return default_rate;
+  return LegalRate(ReadEitherPoint(text, seps).value_or(default_rate));
+}
+
+// A number text written under the other decimal separator ("19.6" read under ",") takes the
+// current one, so that what reads it now reads it; any other text stays as it is.
+std::string InCurrentSeparator(const std::string& text, const Separators& seps) {
+  if (ReadsAsNumber(text, seps)) return text;
+  const std::string decimal = Utf8(seps.decimal);
+  for (const char other : {'.', ','}) {
+    if (static_cast<char32_t>(other) == seps.decimal) continue;
+    std::string converted;
+    for (const char c : text) {
+      if (c == other)
+        converted += decimal;
+      else
+        converted += c;
+    }
+    if (ReadsAsNumber(converted, seps)) return converted;
   }
+  return text;
 }
 
 SettingValue ReadValue(const ProfileFile& file, const SettingRow& row, const Separators& seps) {
@@ -54,7 +92,8 @@ SettingValue ReadValue(const ProfileFile& file, const SettingRow& row, const Sep
     case SettingKind::kNumberText: {
       // Formed now, so with the separator in force for this read.
       const Extended number = ParseNumber(row.default_text, Separators{U'.', U'\0'});
-      return file.ReadString(row.section, row.key, NumberToText(number, seps));
+      return InCurrentSeparator(file.ReadString(row.section, row.key, NumberToText(number, seps)),
+                                seps);
     }
     case SettingKind::kFlag:
       return ReadFlag(file, row);
@@ -87,6 +126,10 @@ StoredSettings ReadSettings(const std::string& path, const Separators& seps) {
   const ProfileFile file = LoadForReading(path);
   StoredSettings values;
   for (const SettingRow& row : kSettings) SetStoredValue(values, row, ReadValue(file, row, seps));
+  // The name as the file has it: its default names no row.
+  const SettingRow& name = SettingOf("Monnaie");
+  SetStoredCurrency(values,
+                    StoredCurrency(file.ReadString(name.section, name.key, ""), values.rate));
   return values;
 }
 

@@ -21,8 +21,11 @@ class ESettingsWriteError : public std::runtime_error {
 std::string WriteErrorMessage(const std::string& path);
 
 // Reads the values of every row; a missing or unreadable file, section or key gives its default,
-// and so does a value that does not read as its type. A rate that narrows to the same 32-bit float
-// as a legal rate (as files of the 32-bit version hold it) is that legal rate.
+// and so does a value that does not read as its type. A rate reads with "." or "," as its
+// decimal point, and one that narrows to the same 32-bit float as a legal rate (as files of the
+// 32-bit version hold it) is that legal rate. The rate, the currency name and the reminder are
+// then those of one row (StoredCurrency). A VAT written with the other decimal point takes the
+// current one.
 StoredSettings ReadSettings(const std::string& path, const Separators& seps);
 
 // Writes the values of every row; the file is replaced whole or not at all, and its other lines are

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/currency_table.h"
 #include "core/number_text.h"
 #include "settings/settings_state.h"
 
@@ -24,6 +25,9 @@ struct StoredSettings {
   bool fermeture = false;
   bool point = false;
   std::string tva;
+  // The row the rate, the currency name and the reminder come from, once ReadSettings has
+  // chosen it; no row of the file.
+  const Currency* currency = nullptr;
 };
 
 enum class SettingKind {

@@ -16,8 +16,8 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cli_expected_conversions import RATES, convert, decimals_for  # noqa: E402
+from purchasing_power_results import read_index, worth  # noqa: E402
 from purchasing_power_results import rounded as rounded_fraction  # noqa: E402
-from purchasing_power_results import units_per_euro  # noqa: E402
 
 FR = "fr_FR.UTF-8"
 EN = "en_US.UTF-8"
@@ -57,21 +57,46 @@ CASES = [
     ("ledger_dates", EN, "ledger_dates.csv",
      ["--header", "--column", "amount", "--year-column", "1", "--currency-column", "currency",
       "--to-year", "1960", "--precise", "--group", "{input}"]),
+    ("ledger_countries", EN, "ledger_countries.csv",
+     ["--header", "--column", "montant", "--year-column", "date", "--currency-column", "monnaie",
+      "--country", "FI", "--append", "{input}"]),
+    ("many_problems", FR, "many_problems.csv",
+     ["--delimiter", ";", "--header", "--column", "Prix", "--currency-column", "Monnaie",
+      "--append"]),
 ]
 
-# INSEE's price series of France, as the program ships it.
-SERIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core", "data",
-                      "insee-011813530.csv")
-ROUGH_WARNING = ("attention : avant 1945, l'indice des prix de la France n'a qu'un ou deux "
-                 "chiffres significatifs ; les résultats qui en dépendent sont approximatifs "
-                 "(les éditions antérieures de la série diffèrent jusqu'à 13 %)")
-MONEY_NAMES = [(1901, "l'ancien franc", "FRF"), (1960, "le franc", "FRF"), (2002, "l'euro", "EUR")]
+# The price series as the program ships them: each country's file, its name with its
+# article, its moneys with theirs, and the warning about its rough years.
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core", "data")
+SERIES = {
+    "FR": ("insee-011813530.csv", "la France",
+           [(0, "l'ancien franc", "FRF"), (1960, "le franc", "FRF"), (2002, "l'euro", "EUR")],
+           lambda year: year < 1945,
+           "attention : avant 1945, l'indice des prix de la France n'a qu'un ou deux chiffres "
+           "significatifs ; les résultats qui en dépendent sont approximatifs (les éditions "
+           "antérieures de la série diffèrent jusqu'à 13 %)"),
+    "AT": ("statistik-austria-lhki38.csv", "l'Autriche",
+           [(0, "le schilling", "ATS"), (2002, "l'euro", "EUR")],
+           lambda year: year == 1946,
+           "attention : en 1946, l'indice des prix de l'Autriche ne porte que sur une partie de "
+           "l'année ; les résultats qui en dépendent sont approximatifs"),
+    "FI": ("statfin-11xy.csv", "la Finlande",
+           [(0, "l'ancien mark finlandais", "FIM"), (1963, "le mark finlandais", "FIM"),
+            (2002, "l'euro", "EUR")],
+           lambda year: year < 1914,
+           "attention : avant 1914, l'indice des prix de la Finlande est une reconstitution "
+           "historique ; les résultats qui en dépendent sont approximatifs"),
+}
+NATIONAL = {"FRF": "FR", "ATS": "AT", "FIM": "FI"}
+TOLD = 10  # messages of one kind told one by one; the rest are summed up at the end
+KINDS = ["guillemet jamais refermé", "champ manquant", "monnaie inconnue", "montant illisible",
+         "montant hors des limites du calcul exact", "année illisible",
+         "année hors de la série des prix", "monnaie sans série des prix",
+         "monnaie qui n'était pas celle de l'année"]
 
 
-def price_index():
-    with open(SERIES, newline="") as f:
-        return {int(y): Fraction(v) for y, v in (line.strip().split(",") for line in
-                                                 list(f)[1:])}
+def price_index(country):
+    return read_index(os.path.join(DATA, SERIES[country][0]))
 
 
 def year_of_field(text):
@@ -82,8 +107,8 @@ def year_of_field(text):
     return int(m.group(1)) if m else None
 
 
-def money_of(year):
-    return [(name, code) for first, name, code in MONEY_NAMES if first <= year][-1]
+def money_of(country, year):
+    return [(name, code) for first, name, code in SERIES[country][2] if first <= year][-1]
 
 BOM = "\ufeff"
 
@@ -222,7 +247,7 @@ def run(locale, args, text):
         if skip:
             skip = False
         elif a in ("--column", "--currency-column", "--delimiter", "--via", "--year-column",
-                   "--to-year"):
+                   "--to-year", "--country"):
             skip = True
         elif not a.startswith("--"):
             operands.append(a)
@@ -232,12 +257,15 @@ def run(locale, args, text):
     by_record = option(args, "--currency-column") is not None
     by_year = option(args, "--year-column") is not None
     source = None if by_record or by_year else operands.pop(0).upper()
+    country = option(args, "--country") or "FR"
+    if source in NATIONAL:
+        country = NATIONAL[source]
     to_year = int(option(args, "--to-year") or 2025)
     if operands and operands[0].upper() in list(RATES) + ["EUR"]:
         target = operands.pop(0).upper()
     else:
-        target = money_of(to_year)[1] if by_year else "EUR"
-    index = price_index()
+        target = money_of(country, to_year)[1] if by_year else "EUR"
+    indices = {c: price_index(c) for c in SERIES}
     mode = 4 if "--precise" in flags else None if "--legal" in flags else 2
     decimals = decimals_for(mode, target)
 
@@ -247,24 +275,34 @@ def run(locale, args, text):
     code_col = column_index(option(args, "--currency-column"), records[0])
     year_col = column_index(option(args, "--year-column"), records[0])
     problems = []
+    told = {}  # kind: how many of its messages were written
+    untold = {}  # kind: [count, first record, last record]
+    warned = set()
 
-    def problem(message):
-        err.append("kolvane-convert : " + message + "\n")
+    def problem(kind, number, message):
         problems.append(message)
+        if told.get(kind, 0) < TOLD:
+            told[kind] = told.get(kind, 0) + 1
+            err.append("kolvane-convert : " + message + "\n")
+        else:
+            count = untold.setdefault(kind, [0, number, number])
+            count[0] += 1
+            count[2] = number
 
     for number, (rec, end, fields, open_quote) in enumerate(records, 1):
-        def unconverted(message=None):
+        def unconverted(kind=None, message=None):
             if message:
-                problem(message)
+                problem(kind, number, message)
             out.append(rec + (delimiter if "--append" in flags else "") + end)
 
         if open_quote:
-            problem(f"enregistrement {number} : guillemet ouvert jamais refermé avant la fin "
-                    "du fichier")
+            problem(0, number, f"enregistrement {number} : guillemet ouvert jamais refermé avant "
+                    "la fin du fichier")
             out.append(rec + end)
             continue
         if number == 1 and "--header" in flags:
-            out.append(rec + (delimiter + target if "--append" in flags else "") + end)
+            added = f"{target} de {to_year}" if by_year else target
+            out.append(rec + (delimiter + added if "--append" in flags else "") + end)
             continue
         if len(fields) == 1 and fields[0][0] == len(rec):  # a blank line stays as it is
             out.append(rec + end)
@@ -272,7 +310,7 @@ def run(locale, args, text):
         needed = max(amount_col, code_col if by_record else 0, year_col if by_year else 0) + 1
         if len(fields) < needed:
             word = "champ" if len(fields) == 1 else "champs"
-            unconverted(f"enregistrement {number} : {len(fields)} {word}, le champ {needed} "
+            unconverted(1, f"enregistrement {number} : {len(fields)} {word}, le champ {needed} "
                         "manque")
             continue
         begin, finish, quoted = fields[amount_col]
@@ -285,45 +323,60 @@ def run(locale, args, text):
             b, e, q = fields[code_col]
             code = field_value(rec[b:e], q).strip(" ")
             if code.upper() not in list(RATES) + ["EUR"]:
-                unconverted(f"enregistrement {number}, champ {code_col + 1} : monnaie inconnue "
-                            f": {terminal_quoted(code)}")
+                unconverted(2, f"enregistrement {number}, champ {code_col + 1} : monnaie "
+                            f"inconnue : {terminal_quoted(code)}")
                 continue
             from_code = code.upper()
+        record_country = country
         if by_year:
             b, e, q = fields[year_col]
             year_text = field_value(rec[b:e], q)
             year = year_of_field(year_text)
             where = f"enregistrement {number}, champ {year_col + 1} : "
+            code_where = f"enregistrement {number}, champ {(code_col if by_record else amount_col) + 1} : "
             if year is None:
-                unconverted(where + f"année illisible : {terminal_quoted(year_text)} (une année "
-                            "comme 1985, ou une date comme 1985-03-12 ou 12/03/1985)")
+                unconverted(5, where + f"année illisible : {terminal_quoted(year_text)} (une "
+                            "année comme 1985, ou une date comme 1985-03-12 ou 12/03/1985)")
                 continue
+            if from_code and from_code not in list(NATIONAL) + ["EUR"]:
+                unconverted(7, code_where + f"aucune série des prix pour "
+                            f"{terminal_quoted(from_code)} : seules les monnaies FRF, EUR, ATS "
+                            "et FIM en ont une")
+                continue
+            record_country = NATIONAL.get(from_code, country)
+            _, article, _, _, _ = SERIES[record_country]
+            index = indices[record_country]
+            first, last = min(index), max(index)
             if year not in index:
-                unconverted(where + f"l'année {year} n'est pas dans la série des prix de la "
-                            "France, qui va de 1901 à 2025")
+                unconverted(6, where + f"l'année {year} n'est pas dans la série des prix de "
+                            f"{article}, qui va de {first} à {last}")
                 continue
-            name, money = money_of(year)
-            if from_code and from_code not in ("FRF", "EUR"):
-                unconverted(f"enregistrement {number}, champ {code_col + 1} : aucune série des "
-                            f"prix pour {terminal_quoted(from_code)} : seules les monnaies FRF et EUR "
-                            "en ont une")
-                continue
+            name, money = money_of(record_country, year)
             if from_code and from_code != money:
-                unconverted(f"enregistrement {number}, champ {code_col + 1} : en {year}, la "
-                            f"monnaie de la France est {name} ({money}), pas "
-                            f"{terminal_quoted(from_code)}")
+                unconverted(8, code_where + f"en {year}, la monnaie de {article} est {name} "
+                            f"({money}), pas {terminal_quoted(from_code)}")
+                continue
+            if to_year not in index:
+                unconverted(6, code_where + f"l'année {to_year} n'est pas dans la série des prix "
+                            f"de {article}, qui va de {first} à {last}")
+                continue
+            name, money = money_of(record_country, to_year)
+            if money != target:
+                unconverted(8, code_where + f"en {to_year}, la monnaie de {article} est {name} "
+                            f"({money}), pas {terminal_quoted(target)}")
                 continue
         value = read_amount(amount, form)
         if value is None:
-            unconverted(f"enregistrement {number}, champ {amount_col + 1} : {terminal_quoted(amount)} "
-                        "n'est pas une valeur en virgule flottante correcte")
+            unconverted(3, f"enregistrement {number}, champ {amount_col + 1} : "
+                        f"{terminal_quoted(amount)} n'est pas un montant")
             continue
         if by_year:
-            worth = (Fraction(value) * index[to_year] * units_per_euro(to_year) /
-                     (index[year] * units_per_euro(year)))
-            exact = Decimal(rounded_fraction(worth, decimals))
-            if (year < 1945 or to_year < 1945) and ROUGH_WARNING not in "".join(err):
-                err.append("kolvane-convert : " + ROUGH_WARNING + "\n")
+            exact = Decimal(rounded_fraction(
+                worth(index, record_country, Fraction(value), year, to_year), decimals))
+            _, _, _, rough, warning = SERIES[record_country]
+            if (rough(year) or rough(to_year)) and record_country not in warned:
+                warned.add(record_country)
+                err.append("kolvane-convert : " + warning + "\n")
         else:
             exact = convert(value, from_code, target, decimals, int(via) if via else None)
         result = write_amount(exact, form, "--group" in flags)
@@ -331,6 +384,11 @@ def run(locale, args, text):
             out.append(rec + delimiter + as_field(result, delimiter, False) + end)
         else:
             out.append(rec[:begin] + as_field(result, delimiter, quoted) + rec[finish:] + end)
+    for kind, (count, first, last) in sorted(untold.items()):
+        which = (f"1 autre enregistrement, le {first}" if count == 1 else
+                 f"{count} autres enregistrements, du {first} au {last}")
+        err.append(f"kolvane-convert : {KINDS[kind]} dans {which} (les {TOLD} premiers sont "
+                   "cités plus haut)\n")
     return "".join(out), "".join(err), bool(problems)
 
 

@@ -348,6 +348,26 @@ QImage Cogs(int scale) {
   return both;
 }
 
+// The purchasing-power button: a gold coin and an arrow rising beside it, what an old amount
+// is worth now. Drawn without antialiasing, as the cog, so that no edge blends into the
+// transparent colour.
+QImage RisingCoin(int scale) {
+  QImage image = Canvas(16, 16, scale);
+  QPainter p(&image);
+  p.scale(scale, scale);
+  const QColor navy(40, 60, 110), gold(222, 176, 52), green(0, 120, 50);
+  p.setPen(QPen(navy, 1.5));
+  p.setBrush(gold);
+  p.drawEllipse(QPointF(6, 10), 5, 5);
+  p.setPen(QPen(navy, 1));
+  p.drawLine(QPointF(6, 7.5), QPointF(6, 12.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(green);
+  p.drawRect(QRectF(12, 5, 3, 10));
+  p.drawPolygon(QPolygonF({QPointF(10, 6), QPointF(17, 6), QPointF(13.5, 1)}));
+  return image;
+}
+
 void DrawGlyphs() {
   for (int scale : kScales) {
     Save(Arrow(true, scale), AtScale("m24.bmp", scale), "BMP");
@@ -355,6 +375,7 @@ void DrawGlyphs() {
     Save(Close(scale), AtScale("close.bmp", scale), "BMP");
     Save(Reduce(scale), AtScale("reduction.bmp", scale), "BMP");
     Save(Cogs(scale), AtScale("bitbtn3.bmp", scale), "BMP");
+    Save(RisingCoin(scale), AtScale("purchasing_power.bmp", scale), "BMP");
   }
 }
 

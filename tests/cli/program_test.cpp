@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/cli/program_run.h"
@@ -81,7 +82,7 @@ struct BadAmountCase {
 
 TEST(KolvaneConvert, RefusesAnAmountItCannotReadExactly) {
   const BadAmountCase cases[] = {
-      {"letters", kFr, {"abc", "EUR", "FRF"}, "'abc' n'est pas une valeur en virgule flottante"},
+      {"letters", kFr, {"abc", "EUR", "FRF"}, "'abc' n'est pas un montant"},
       {"\".\" is not the decimal point of fr_FR", kFr, {"1.5", "EUR", "FRF"}, "'1.5'"},
       {"a group of one digit is not misread", kEn, {"1,5", "EUR", "FRF"}, "'1,5'"},
       {"--plain takes no grouping", kEn, {"--plain", "1,234.5", "EUR", "FRF"}, "'1,234.5'"},
@@ -101,11 +102,9 @@ TEST(KolvaneConvert, StreamKeepsLinesAlignedAroundBadOnes) {
   ProgramRun run = RunConvert({"-", "EUR", "FRF"}, kFr, input);
   EXPECT_EQ(run.out, "6,56\n\n16,40\n\n\n-19,68\n6" + kGroup + "559,57\n26,24\n");
   EXPECT_EQ(run.err,
-            "kolvane-convert : ligne 2 : 'abc' n'est pas une valeur en virgule flottante "
-            "correcte\n"
-            "kolvane-convert : ligne 4 : '' n'est pas une valeur en virgule flottante correcte\n"
-            "kolvane-convert : ligne 5 : '1x' n'est pas une valeur en virgule flottante "
-            "correcte\n");
+            "kolvane-convert : ligne 2 : 'abc' n'est pas un montant\n"
+            "kolvane-convert : ligne 4 : '' n'est pas un montant\n"
+            "kolvane-convert : ligne 5 : '1x' n'est pas un montant\n");
   EXPECT_EQ(run.status, 1);
 }
 
@@ -128,15 +127,14 @@ TEST(KolvaneConvert, QuotesARefusedTextShortAndEscaped) {
   const std::string huge(1 << 20, '9');
   ProgramRun big = RunConvert({"-", "EUR", "FRF"}, kFr, "1\n" + huge + "x\n2\n");
   EXPECT_EQ(big.out, "6,56\n\n13,12\n");
-  EXPECT_EQ(big.err, "kolvane-convert : ligne 2 : '" + huge.substr(0, 60) +
-                         "…' n'est pas une valeur en virgule flottante correcte\n");
+  EXPECT_EQ(big.err,
+            "kolvane-convert : ligne 2 : '" + huge.substr(0, 60) + "…' n'est pas un montant\n");
   EXPECT_EQ(big.status, 1);
 
   ProgramRun hostile = RunConvert({"-", "EUR", "FRF"}, kFr, "\x1b]0;x\x07\xff\n");
   EXPECT_EQ(hostile.out, "\n");
   EXPECT_EQ(hostile.err,
-            "kolvane-convert : ligne 1 : '\\x1b]0;x\\x07\\xff' n'est pas une valeur en "
-            "virgule flottante correcte\n");
+            "kolvane-convert : ligne 1 : '\\x1b]0;x\\x07\\xff' n'est pas un montant\n");
   EXPECT_TRUE(IsQuietUtf8(hostile.err));
 
   for (const std::vector<std::string>& args : {
@@ -230,6 +228,56 @@ TEST(KolvaneConvert, HelpAndVersion) {
   ProgramRun version = RunConvert({"--version"}, kFr);
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.starts_with("kolvane-convert (Kolvane) ")) << version.out;
+}
+
+// The manual page is made from --help (help2man): an option is an entry of its own only when
+// its description follows it on its line after two spaces, and an example is a paragraph of
+// its own only between blank lines.
+TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
+  const std::string help = RunConvert({"--help"}, kFr).out;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = help.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(help.substr(at, end - at));
+  }
+  // "  --via N   text", "  -h, --help   text": the option's words, two blanks, its text.
+  auto is_entry = [](std::string_view line) {
+    if (!line.starts_with("  -")) return false;
+    const std::size_t gap = line.find("  ", 2);
+    if (gap == std::string_view::npos || line.find_first_not_of(' ', gap) == line.npos) {
+      return false;
+    }
+    for (std::size_t at = 2; at < gap;) {
+      const std::size_t end = std::min(line.find(' ', at), gap);
+      const std::string_view word = line.substr(at, end - at);
+      if (!word.starts_with('-') && !(word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z')) {
+        return false;
+      }
+      at = end + 1;
+    }
+    return true;
+  };
+  auto is_continued = [](std::string_view line) {
+    return line.find_first_not_of(' ') >= 10 && line.find_first_not_of(' ') != line.npos;
+  };
+  enum { kOther, kOptions, kExamples } part = kOther;
+  int options = 0, examples = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty()) continue;
+    if (!line.starts_with(" ")) {
+      part = line == "Options :" ? kOptions : line == "Exemples :" ? kExamples : kOther;
+    } else if (part == kOptions) {
+      const bool entry = is_entry(line);
+      EXPECT_TRUE(entry || is_continued(line)) << line;
+      options += entry;
+    } else if (part == kExamples) {
+      EXPECT_TRUE(lines[i - 1].empty() || lines[i - 1] == "Exemples :") << line;
+      EXPECT_TRUE(i + 1 < lines.size() && lines[i + 1].empty()) << line;
+      ++examples;
+    }
+  }
+  EXPECT_EQ(options, 19);
+  EXPECT_GE(examples, 10);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 // kolvane-convert --year, --to-year and --year-column, run as a user runs them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/convert_command.h"
 #include "tests/cli/program_run.h"
 
 namespace kolvane::testing {
@@ -57,6 +64,28 @@ TEST(KolvaneConvertYears, GivesTheWorthInAnotherYear) {
       {"en_US groups its own way", kEn, {"--year", "1960", "1000000", "FRF"}, "1,915,188.66\n"},
       {"--legal to the cent of the target", kFr, {"--legal", "--year", "1985", "100"}, "31,86\n"},
       {"negative amounts", kFr, {"--year", "1998", "--to-year", "2013", "-100"}, "-19,39\n"},
+      {"a savings book of 1975", kFr, {"--year", "1975", "12500", "FRF"}, "10\u202F350,97\n"},
+      {"schillings of 1970", kFr, {"--year", "1970", "1000", "ATS"}, "440,93\n"},
+      {"old markkaa of 1950", kFr, {"--year", "1950", "1000", "fim"}, "48,21\n"},
+      {"markkaa of 1980", kFr, {"--year", "1980", "1000", "FIM"}, "604,59\n"},
+      {"100 old markkaa of 1962 are 1 markka of 1963",
+       kFr,
+       {"--year", "1962", "--to-year", "1963", "100", "FIM", "FIM"},
+       "1,05\n"},
+      {"euros of Austria", kFr, {"--year", "2002", "--country", "AT", "100", "EUR"}, "177,82\n"},
+      {"euros of Finland", kFr, {"--year=2010", "--country=fi", "1000"}, "1\u202F336,09\n"},
+      {"the money of Austria's year",
+       kFr,
+       {"--country", "AT", "--year", "1970", "1000"},
+       "440,93\n"},
+      {"the target year in schillings",
+       kFr,
+       {"--year", "2025", "--to-year", "1970", "440,93", "EUR", "ATS"},
+       "1\u202F000,00\n"},
+      {"a national money names its country over the default",
+       kFr,
+       {"--year", "1970", "--to-year", "2001", "1000", "ATS"},
+       "3\u202F351,69\n"},
   };
   for (const PowerCase& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -80,6 +109,25 @@ TEST(KolvaneConvertYears, WarnsOnceAboutTheRoughYears) {
   EXPECT_NE(into_the_past.err.find(kRough), std::string::npos);
   ProgramRun since_1945 = RunConvert({"--year", "1945", "1"}, kFr);
   EXPECT_EQ(since_1945.err, "");
+
+  const struct {
+    std::vector<std::string> args;
+    std::string warning;  // empty: none
+  } others[] = {
+      {{"--year", "1946", "1", "ATS"},
+       "kolvane-convert : attention : en 1946, l'indice des prix de l'Autriche ne porte que sur "
+       "une partie de l'année ; les résultats qui en dépendent sont approximatifs\n"},
+      {{"--year", "1947", "1", "ATS"}, ""},
+      {{"--year", "1913", "1", "FIM"},
+       "kolvane-convert : attention : avant 1914, l'indice des prix de la Finlande est une "
+       "reconstitution historique ; les résultats qui en dépendent sont approximatifs\n"},
+      {{"--year", "1914", "1", "FIM"}, ""},
+  };
+  for (const auto& c : others) {
+    ProgramRun run = RunConvert(c.args, kFr);
+    EXPECT_EQ(run.err, c.warning) << c.args[1];
+    EXPECT_EQ(run.status, 0);
+  }
 }
 
 struct RefusedCase {
@@ -98,7 +146,7 @@ TEST(KolvaneConvertYears, RefusesABadCommandLine) {
        "l'année 2026 n'est pas"},
       {"no series for the mark",
        {"--year", "1985", "1", "DEM"},
-       "aucune série des prix pour 'DEM' : seules les monnaies FRF et EUR en ont une"},
+       "aucune série des prix pour 'DEM' : seules les monnaies FRF, EUR, ATS et FIM en ont une"},
       {"no series for the target",
        {"--year", "1985", "1", "FRF", "ITL"},
        "aucune série des prix pour 'ITL'"},
@@ -136,6 +184,31 @@ TEST(KolvaneConvertYears, RefusesABadCommandLine) {
        "--year-column et --column désignent le même champ"},
       {"--via has no part", {"--via", "3", "--year", "1985", "1"}, "--via ne sert pas avec --year"},
       {"no amount", {"--year", "1985"}, "il manque le montant"},
+      {"a year before Austria's series",
+       {"--year", "1945", "1", "ATS"},
+       "l'année 1945 n'est pas dans la série des prix de l'Autriche, qui va de 1946 à 2025"},
+      {"a year before Austria's series, by --country",
+       {"--country", "AT", "--year", "1938", "1"},
+       "l'année 1938 n'est pas dans la série des prix de l'Autriche"},
+      {"markkaa after the euro",
+       {"--year", "2002", "1", "FIM"},
+       "en 2002, la monnaie de la Finlande est l'euro (EUR), pas 'FIM'"},
+      {"euros in Finland of 1950",
+       {"--country", "FI", "--year", "1950", "1", "EUR"},
+       "en 1950, la monnaie de la Finlande est l'ancien mark finlandais (FIM), pas 'EUR'"},
+      {"a currency of another country than --country",
+       {"--country", "FI", "--year", "1970", "1", "ATS"},
+       "'ATS' n'a jamais été une monnaie de la Finlande"},
+      {"two countries' currencies",
+       {"--year", "1970", "--to-year", "1980", "1", "ATS", "FIM"},
+       "'FIM' n'a jamais été une monnaie de l'Autriche"},
+      {"a country without a series",
+       {"--country", "DE", "--year", "1970", "1"},
+       "--country attend un code de pays : FR, AT ou FI, pas 'DE'"},
+      {"--country alone",
+       {"--country", "AT", "1", "ATS"},
+       "--country ne sert qu'avec --year ou --year-column"},
+      {"--country with --list", {"--list", "--country", "AT"}, "--list ne prend pas"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -166,6 +239,27 @@ TEST(KolvaneConvertYears, TableRecordsOfOneYearOrOfTheirOwn) {
       << by_record.err;
   EXPECT_EQ(by_record.status, 1);
 
+  // Each national currency names its record's country; the euro is --country's.
+  ProgramRun countries =
+      RunConvert({"--plain", "--column", "2", "--year-column", "1", "--currency-column", "3",
+                  "--country", "AT", "--to-year", "2020"},
+                 kFr, "1975,12500,FRF\n1970,1000,ATS\n1950,1000,FIM\n2002,100,EUR\n1960,1,FRF\n");
+  EXPECT_EQ(countries.out,
+            "1975,8962.90,FRF\n1970,344.03,ATS\n1950,40.67,FIM\n2002,138.74,EUR\n1960,1.66,FRF\n");
+  EXPECT_EQ(countries.status, 0) << countries.err;
+
+  // Into francs of 1990, a record of Austria has no worth: it would be in schillings.
+  ProgramRun into_francs = RunConvert({"--plain", "--column", "2", "--year-column", "1",
+                                       "--currency-column", "3", "--to-year", "1990"},
+                                      kFr, "1970,1000,ATS\n1970,1000,FRF\n1950,1,FIM\n");
+  EXPECT_EQ(into_francs.out, "1970,1000,ATS\n1970,4714.04,FRF\n1950,1,FIM\n");
+  EXPECT_EQ(into_francs.err,
+            "kolvane-convert : enregistrement 1, champ 3 : en 1990, la monnaie de l'Autriche est "
+            "le schilling (ATS), pas 'FRF'\n"
+            "kolvane-convert : enregistrement 3, champ 3 : en 1990, la monnaie de la Finlande est "
+            "le mark finlandais (FIM), pas 'FRF'\n");
+  EXPECT_EQ(into_francs.status, 1);
+
   ProgramRun missing = RunConvert({"--header", "--column", "2", "--year-column", "année"}, kFr,
                                   "date,prix\n1985,1\n");
   EXPECT_NE(missing.err.find("colonne absente de l'en-tête : 'année'"), std::string::npos);
@@ -173,21 +267,129 @@ TEST(KolvaneConvertYears, TableRecordsOfOneYearOrOfTheirOwn) {
 }
 
 TEST(KolvaneConvertYears, ListAndHelpCiteTheSeries) {
-  const std::string citation = "Insee, série 011813530, mise à jour du 5 février 2026";
+  const std::string citations[] = {
+      "Insee, série 011813530, mise à jour du 5 février 2026",
+      "Quelle: Statistik Austria, Lebenshaltungskostenindex 1938 (verkettet), "
+      "OGD_vpilhki38_VPI_LHKI38_1, CC BY 4.0",
+      "Source : Statistics Finland, StatFin 11xy, Elinkustannusindeksi (1914:1-6=100), "
+      "vuositiedot, mise à jour du 14 janvier 2026, CC BY 4.0",
+  };
   ProgramRun list = RunConvert({"--list"}, kFr);
-  EXPECT_NE(list.out.find("France, de 1901 à 2025, base 100 en 2025\n"), std::string::npos)
-      << list.out;
-  EXPECT_NE(list.out.find("anciens francs (FRF) de 1901 à 1959, francs (FRF) de 1960 à 2001, euros "
-                          "(EUR) de 2002 à 2025"),
-            std::string::npos);
-  EXPECT_NE(list.out.find("source : " + citation), std::string::npos);
-  ProgramRun help = RunConvert({"--help"}, kFr);
-  for (const std::string& text :
-       {citation, std::string("--year A"), std::string("--to-year B"),
-        std::string("--year-column M"),
-        std::string("kolvane-convert --year 2001 --to-year 2011 1000 FRF")}) {
-    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  for (const std::string& text : {
+           std::string("France (FR), de 1901 à 2025, base 100 en 2025\n  anciens francs (FRF) de "
+                       "1901 à 1959, francs (FRF) de 1960 à 2001, euros (EUR) de 2002 à 2025\n"),
+           std::string("Autriche (AT), de 1946 à 2025, base 100 en mars 1938\n  schillings (ATS) "
+                       "de 1946 à 2001, euros (EUR) de 2002 à 2025\n"),
+           std::string("Finlande (FI), de 1860 à 2025, base 100 de janvier à juin 1914\n  anciens "
+                       "marks finlandais (FIM) de 1860 à 1962, marks finlandais (FIM) de 1963 à "
+                       "2001, euros (EUR) de 2002 à 2025\n"),
+       }) {
+    EXPECT_NE(list.out.find(text), std::string::npos) << text << list.out;
   }
+  for (const std::string& citation : citations) {
+    EXPECT_NE(list.out.find("  citation : " + citation + "\n"), std::string::npos) << citation;
+  }
+
+  // --help wraps the citations: compared with its runs of blanks and line ends as one space.
+  ProgramRun help = RunConvert({"--help"}, kFr);
+  std::string joined;
+  for (char c : help.out) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank || (!joined.empty() && joined.back() != ' ')) joined += blank ? ' ' : c;
+  }
+  for (const std::string& text :
+       {citations[0], citations[1], citations[2], std::string("--year A"),
+        std::string("--to-year B"), std::string("--year-column M"), std::string("--country P"),
+        std::string("« EUR de 2025 »"), std::string("kolvane-convert --year 1970 1000 ATS"),
+        std::string("kolvane-convert --year 2001 --to-year 2011 1000 FRF")}) {
+    EXPECT_NE(joined.find(text), std::string::npos) << text;
+  }
+}
+
+// The reference computed with exact fractions from the published files, row by row.
+struct PowerRow {
+  std::string country, amount;
+  int from = 0, to = 0;
+  std::string two, four;  // the result at 2 and at 4 decimals
+};
+
+std::vector<PowerRow> PowerRows() {
+  std::ifstream file(KOLVANE_POWER_RESULTS);
+  EXPECT_TRUE(file) << KOLVANE_POWER_RESULTS;
+  std::vector<PowerRow> rows;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream cells(line);
+    PowerRow row;
+    cells >> row.country >> row.amount >> row.from >> row.to >> row.two >> row.four;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// Every year pair of every series through the line mode's whole command (in this process: a
+// program started for each of some 50 000 pairs would take minutes): the amount of one year,
+// in the money of that year, in the money of the other.
+TEST(KolvaneConvertYears, EveryYearPairOfEverySeriesInLines) {
+  const std::vector<PowerRow> rows = PowerRows();
+  ASSERT_GT(rows.size(), 49000u);
+  const Separators plain{U'.', U'\0'};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PowerRow& row = rows[i];
+    const bool precise = i % 2 == 1;
+    std::vector<std::string> args = {"--plain",
+                                     "--country",
+                                     row.country,
+                                     "--year",
+                                     std::to_string(row.from),
+                                     "--to-year",
+                                     std::to_string(row.to),
+                                     "--",
+                                     row.amount};
+    if (precise) args.insert(args.begin(), "--precise");
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    char* out_text = nullptr;
+    char* err_text = nullptr;
+    std::size_t out_size = 0, err_size = 0;
+    std::FILE* out = open_memstream(&out_text, &out_size);
+    std::FILE* err = open_memstream(&err_text, &err_size);
+    const int status = RunConvertCommand(views, plain, stdin, out, err);
+    std::fclose(out);
+    std::fclose(err);
+    const std::string result(out_text, out_size), message(err_text, err_size);
+    std::free(out_text);
+    std::free(err_text);
+    ASSERT_EQ(status, 0) << row.country << " " << row.from << " " << row.to << " " << message;
+    EXPECT_EQ(result, (precise ? row.four : row.two) + "\n")
+        << row.country << " " << row.amount << " of " << row.from << " in " << row.to;
+  }
+}
+
+// Every year pair of every series through the real program's table mode: one run for each
+// target year of each series, a record for each year of the series.
+TEST(KolvaneConvertYears, EveryYearPairOfEverySeriesInTables) {
+  std::map<std::pair<std::string, int>, std::vector<const PowerRow*>> runs;
+  const std::vector<PowerRow> rows = PowerRows();
+  for (const PowerRow& row : rows) runs[{row.country, row.to}].push_back(&row);
+  std::size_t pairs = 0;
+  for (const auto& [key, records] : runs) {
+    const auto& [country, to] = key;
+    const bool precise = to % 2 == 1;
+    std::string input = "année;montant\n", expected;
+    for (const PowerRow* row : records) {
+      input += std::to_string(row->from) + "-06-30;" + row->amount + "\n";
+      expected += std::to_string(row->from) + "-06-30;" + (precise ? row->four : row->two) + "\n";
+    }
+    std::vector<std::string> args = {
+        "--plain",       "--delimiter", ";",         "--header",         "--column",  "montant",
+        "--year-column", "année",       "--to-year", std::to_string(to), "--country", country};
+    if (precise) args.push_back("--precise");
+    ProgramRun run = RunConvert(args, kFr, input);
+    ASSERT_EQ(run.status, 0) << country << " " << to << " " << run.err;
+    EXPECT_EQ(run.out, "année;montant\n" + expected) << country << " in " << to;
+    pairs += records.size();
+  }
+  EXPECT_EQ(pairs, rows.size());
 }
 
 }  // namespace

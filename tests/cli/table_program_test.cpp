@@ -91,6 +91,49 @@ TEST(KolvaneConvertTable, AFailedWriteIsAFailure) {
   EXPECT_EQ(run.status, 1);
 }
 
+TEST(KolvaneConvertTable, TellsTenMessagesOfAKindThenCountsTheRest) {
+  // A ledger of 50 000 records in marks, whose worth in another year no series gives.
+  std::string input = "date,montant,monnaie\n";
+  for (int i = 0; i < 50000; ++i) input += "1990-01-01," + std::to_string(i) + ",DEM\n";
+  input += "1990-01-01,x,FRF\n";
+  ProgramRun run =
+      RunConvert({"--header", "--column", "2", "--year-column", "1", "--currency-column", "3"},
+                 "en_US.UTF-8", input);
+  EXPECT_EQ(run.status, 1);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = run.err.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(run.err.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 12u) << run.err;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(lines[i], "kolvane-convert : enregistrement " + std::to_string(i + 2) +
+                            ", champ 3 : aucune série des prix pour 'DEM' : seules les monnaies "
+                            "FRF, EUR, ATS et FIM en ont une");
+  }
+  // Another kind is told at once, and each kind's count comes at the end.
+  EXPECT_EQ(lines[10],
+            "kolvane-convert : enregistrement 50002, champ 2 : 'x' n'est pas un montant");
+  EXPECT_EQ(lines[11],
+            "kolvane-convert : monnaie sans série des prix dans 49990 autres enregistrements, du "
+            "12 au 50001 (les 10 premiers sont cités plus haut)");
+}
+
+TEST(KolvaneConvertTable, AddedColumnsSayWhatTheyHold) {
+  // The amount converted, then its worth today: two columns, two headers.
+  const std::string input = "date,prix\n1990-06-30,100\n";
+  ProgramRun converted =
+      RunConvert({"--plain", "--header", "--column", "2", "--append", "FRF"}, "en_US.UTF-8", input);
+  EXPECT_EQ(converted.out, "date,prix,EUR\n1990-06-30,100,15.24\n");
+  ProgramRun worth = RunConvert({"--plain", "--header", "--column", "2", "--year-column", "1",
+                                 "--append", "--to-year", "2020"},
+                                "en_US.UTF-8", converted.out);
+  EXPECT_EQ(worth.out, "date,prix,EUR,EUR de 2020\n1990-06-30,100,15.24,23.69\n");
+  ProgramRun in_schillings = RunConvert({"--plain", "--header", "--column", "2", "--year-column",
+                                         "1", "--append", "--to-year", "1995", "--country", "AT"},
+                                        "en_US.UTF-8", input);
+  EXPECT_EQ(in_schillings.out.substr(0, in_schillings.out.find('\n')), "date,prix,ATS de 1995");
+}
+
 struct TableRefusal {
   const char* rule;
   std::vector<std::string> args;

@@ -38,6 +38,17 @@ TEST(CurrencyTable, WindowRowsFollowTheirFlags) {
   EXPECT_EQ(WindowCurrencies()[7].year, 2001);
 }
 
+TEST(CurrencyTable, ARowHoldsWhatTheWindowShowsAndTheReaderSays) {
+  for (const Currency& c : AllCurrencies()) {
+    const bool in_window = c.flag != 0;
+    EXPECT_EQ(!c.picture.empty(), in_window) << c.code;
+    EXPECT_EQ(!c.info.empty(), in_window) << c.code;
+    EXPECT_FALSE(c.spoken_singular.empty() || c.spoken_plural.empty()) << c.code;
+  }
+  EXPECT_EQ(WindowCurrencies()[8].spoken_plural, "livres irlandaises");
+  EXPECT_EQ(Euro().spoken_plural, "euros");
+}
+
 TEST(CurrencyTable, CodesAreFoundWithoutRegardToCase) {
   ASSERT_NE(FindCurrency("bgn"), nullptr);
   EXPECT_EQ(FindCurrency("bgn")->code, "BGN");

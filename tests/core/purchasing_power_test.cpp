@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "core/amount_text.h"
 
@@ -40,26 +42,62 @@ TEST(PurchasingPower, RoundsOnceHalfAwayFromZero) {
   EXPECT_EQ(Worth("6.55957", 2001, 2002, 4), "1.0194");
 }
 
-TEST(PurchasingPower, MatchesExactFractionsOverEveryYear) {
-  std::ifstream file(KOLVANE_CORE_FIXTURES "/purchasing_power_results.tsv");
+TEST(PurchasingPower, GivesTheWorthOfAustrianAndFinnishAmounts) {
+  const struct {
+    std::string_view country, amount;
+    int from, to;
+    std::string_view worth;
+  } cases[] = {
+      {"FR", "12500", 1975, 2025, "10350.97"},  // francs of 1975 in euros of 2025
+      {"AT", "1000", 1970, 2025, "440.93"},     // schillings in euros
+      {"FI", "1000", 1950, 2025, "48.21"},      // old markkaa in euros
+      {"FI", "1000", 1980, 2025, "604.59"},     // markkaa in euros
+      {"FI", "100", 1962, 1963, "1.05"},        // 100 old markkaa of 1962 are 1 markka then
+      {"AT", "13.7603", 2001, 2002, "1.02"},    // the euro's rate, and a year's inflation
+      {"AT", "1", 2025, 1946, "0.22"},          // euros of 2025 in schillings of 1946
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.from));
+    const PowerResult result =
+        WorthInYear(*SeriesOfCountry(c.country), Amount(c.amount), c.from, c.to, 2);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(FormatAmount(result.value, 2, kPlain), c.worth);
+  }
+}
+
+// The reference the build computed with exact fractions from the published files: every year
+// pair of every series, rounded to 2 and to 4 decimals.
+TEST(PurchasingPower, MatchesExactFractionsOverEveryYearPair) {
+  std::ifstream file(KOLVANE_POWER_RESULTS);
   ASSERT_TRUE(file);
-  const PriceSeries& france = France();
-  int count = 0;
+  std::map<std::tuple<std::string, int, int>, PurchasingPower> rules;
+  auto rule = [&](const std::string& country, int to, int decimals) -> const PurchasingPower& {
+    const auto key = std::make_tuple(country, to, decimals);
+    auto found = rules.find(key);
+    if (found == rules.end()) {
+      found = rules.emplace(key, PurchasingPower(*SeriesOfCountry(country), to, decimals)).first;
+    }
+    return found->second;
+  };
+  std::map<std::string, int> pairs;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream cells(line);
-    std::string amount, two, four;
+    std::string country, amount, two, four;
     int from = 0, to = 0;
-    cells >> amount >> from >> to >> two >> four;
+    cells >> country >> amount >> from >> to >> two >> four;
     const DecimalNumber value = Amount(amount);
-    const PurchasingPower rule2(france, to, 2), rule4(france, to, 4);
-    const PowerResult r2 = rule2.Worth(value, from), r4 = rule4.Worth(value, from);
+    const PowerResult r2 = rule(country, to, 2).Worth(value, from);
+    const PowerResult r4 = rule(country, to, 4).Worth(value, from);
     ASSERT_TRUE(r2.ok() && r4.ok()) << line;
     EXPECT_EQ(FormatAmount(r2.value, 2, kPlain), two) << line;
     EXPECT_EQ(FormatAmount(r4.value, 4, kPlain), four) << line;
-    ++count;
+    ++pairs[country];
   }
-  EXPECT_EQ(count, 125 * 9);
+  for (const PriceSeries& series : AllPriceSeries()) {
+    const int years = series.LastYear() - series.first_year + 1;
+    EXPECT_EQ(pairs[std::string(series.country_code)], years * years) << series.country;
+  }
 }
 
 TEST(PurchasingPower, RefusesWhatTheSeriesCannotAnswer) {
@@ -83,10 +121,24 @@ TEST(PurchasingPower, RefusesWhatTheSeriesCannotAnswer) {
       {"DEM", 1985, PowerError::kNoSeries},
       {"XYZ", 1985, PowerError::kNoSeries},
       {"FRF", 1900, PowerError::kYearOutsideSeries},
+      {"ATS", 1985, PowerError::kNoSeries},  // another country's money
   };
   for (const auto& m : moneys) {
     EXPECT_EQ(CheckMoneyOfYear(france, m.code, m.year), m.error) << m.code << " " << m.year;
   }
+
+  const PriceSeries& austria = *SeriesOfCountry("AT");
+  const PriceSeries& finland = *SeriesOfCountry("FI");
+  EXPECT_EQ(CheckMoneyOfYear(austria, "ATS", 1946), PowerError::kNone);
+  EXPECT_EQ(CheckMoneyOfYear(austria, "ats", 2001), PowerError::kNone);
+  EXPECT_EQ(CheckMoneyOfYear(austria, "ATS", 2002), PowerError::kNotMoneyOfYear);
+  EXPECT_EQ(CheckMoneyOfYear(austria, "EUR", 2002), PowerError::kNone);
+  EXPECT_EQ(CheckMoneyOfYear(austria, "ATS", 1945), PowerError::kYearOutsideSeries);
+  EXPECT_EQ(CheckMoneyOfYear(finland, "FIM", 1860), PowerError::kNone);  // old markkaa
+  EXPECT_EQ(CheckMoneyOfYear(finland, "FIM", 1963), PowerError::kNone);
+  EXPECT_EQ(CheckMoneyOfYear(finland, "EUR", 2001), PowerError::kNotMoneyOfYear);
+  EXPECT_EQ(CheckMoneyOfYear(finland, "FRF", 1985), PowerError::kNoSeries);
+  EXPECT_EQ(WorthInYear(austria, Amount("1"), 1945, 2025, 2).error, PowerError::kYearOutsideSeries);
 }
 
 TEST(PurchasingPower, KnowsTheRoughYears) {
@@ -94,6 +146,13 @@ TEST(PurchasingPower, KnowsTheRoughYears) {
   EXPECT_TRUE(to_today.IsRough(1944));
   EXPECT_FALSE(to_today.IsRough(1945));
   EXPECT_TRUE(to_1930.IsRough(2001));
+
+  const PurchasingPower austria(*SeriesOfCountry("AT"), 2025, 2);
+  EXPECT_TRUE(austria.IsRough(1946));  // April to December only
+  EXPECT_FALSE(austria.IsRough(1947));
+  const PurchasingPower finland(*SeriesOfCountry("FI"), 2025, 2);
+  EXPECT_TRUE(finland.IsRough(1913));  // reconstructed
+  EXPECT_FALSE(finland.IsRough(1914));
 }
 
 }  // namespace

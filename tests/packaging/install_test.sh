@@ -17,13 +17,16 @@ expected=(
   share/applications/org.example.Kolvane.desktop
   share/metainfo/org.example.Kolvane.metainfo.xml
   share/man/man1/kolvane.1.gz share/man/man1/kolvane-convert.1.gz
+  share/doc/kolvane/copyright share/doc/kolvane/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.example.Kolvane.png")
 done
 for picture in "$assets"/*.jpg "$assets"/*.bmp; do
   name=$(basename "$picture")
-  case "$name" in bitbtn3.bmp | bitbtn3@*x.bmp) continue ;; esac  # built into the program
+  case "$name" in bitbtn3.bmp | bitbtn3@*x.bmp | purchasing_power.bmp | purchasing_power@*x.bmp)
+    continue ;;  # built into the program
+  esac
   expected+=("share/kolvane/$name")
   cmp -s "$picture" "$prefix/share/kolvane/$name" || fail "share/kolvane/$name differs"
 done

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # `cpack -G DEB`: kolvane_<version>_amd64.deb with its dependencies computed from the shared
 # libraries, the fonts recommended, a maintainer and a section, holding what `cmake
-# --install` puts under /usr.
-#   package_test.sh <build folder>
+# --install` puts under /usr; its copyright file names the program's licence and every
+# price series of core/data with its terms and citation, its changelog is of its version,
+# and lintian finds no error in it.
+#   package_test.sh <build folder> <source folder>
 set -euo pipefail
-build=$1
+build=$1 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
@@ -34,7 +36,47 @@ for file in ./usr/bin/kolvane ./usr/bin/kolvane-convert ./usr/share/kolvane/imag
   ./usr/share/applications/org.example.Kolvane.desktop \
   ./usr/share/metainfo/org.example.Kolvane.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/org.example.Kolvane.png \
-  ./usr/share/man/man1/kolvane.1.gz ./usr/share/man/man1/kolvane-convert.1.gz; do
+  ./usr/share/man/man1/kolvane.1.gz ./usr/share/man/man1/kolvane-convert.1.gz \
+  ./usr/share/doc/kolvane/copyright ./usr/share/doc/kolvane/changelog.gz; do
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
+
+tree=$work/tree
+dpkg-deb --extract "$deb" "$tree"
+doc=$tree/usr/share/doc/kolvane
+# The copyright file's paragraph whose first field is "$1: $2", one field a line.
+paragraph() { awk -v first="$1: $2" 'BEGIN { RS = "" } index($0, first "\n") == 1' "$doc/copyright"; }
+head -1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format: $(head -1 "$doc/copyright")"
+paragraph Files '*' | grep -qx 'License: GPL-3+' || fail "the program's licence is not GPL-3+"
+paragraph License GPL-3+ | grep -q '"/usr/share/common-licenses/GPL-3"' ||
+  fail "the GPL-3+ paragraph does not point to /usr/share/common-licenses/GPL-3"
+# Every price series the programs are built from, with its licence and its citation.
+declare -A terms=([insee-011813530.csv]=Insee-reuse [statistik-austria-lhki38.csv]=CC-BY-4.0
+                  [statfin-11xy.csv]=CC-BY-4.0)
+for series in "$source"/core/data/*.csv; do
+  name=$(basename "$series")
+  text=$(paragraph Files "core/data/$name")
+  [ -n "$text" ] || fail "the copyright file has no paragraph for core/data/$name"
+  grep -qx "License: ${terms[$name]:-?}" <<<"$text" ||
+    fail "core/data/$name is not under ${terms[$name]:-known terms}: $text"
+  grep -q '^ Citation: ' <<<"$text" || fail "core/data/$name has no citation: $text"
+done
+for license in Insee-reuse CC-BY-4.0; do
+  [ "$(paragraph License "$license" | wc -l)" -gt 2 ] || fail "no text for the licence $license"
+done
+paragraph License CC-BY-4.0 | grep -q 'https://creativecommons.org/licenses/by/4.0/legalcode' ||
+  fail "the CC BY 4.0 paragraph does not give the licence's address"
+
+# The changelog: its latest entry is this package's version, compressed with no file name
+# or time in its header, so that two builds give the same bytes.
+[ "$(zcat "$doc/changelog.gz" | head -1)" = "kolvane ($(field Version)) unstable; urgency=medium" ] ||
+  fail "the changelog's latest entry: $(zcat "$doc/changelog.gz" | head -1)"
+[ "$(od -An -tx1 -j3 -N5 "$doc/changelog.gz" | tr -d ' ')" = 0000000000 ] ||
+  fail "changelog.gz keeps a file name or a time"
+
+command -v lintian >/dev/null || fail "no lintian (./build.sh installs it)"
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 &&
+  ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors: $(cat "$work/lintian.log")"
 echo ok

@@ -101,14 +101,82 @@ TEST(ReadSettings, IntegersAndBooleansReadAsTheWrapperReadsThem) {
   }
 }
 
-TEST(ReadSettings, RateThatDoesNotParseGivesTheFrancWhileTheTextsAreRead) {
+TEST(ReadSettings, AFileWrittenUnderEitherDecimalPointKeepsItsCurrency) {
   TestFolder folder;
-  const std::string path = folder.CopyFixture("foreign_rate.ini");
-  const StoredSettings under_comma = ReadSettings(path, kComma);
-  EXPECT_EQ(under_comma.rate, LegalRate("FRF"));
-  EXPECT_EQ(under_comma.currency_name, "Escudo");
-  EXPECT_EQ(under_comma.info_text, "1€=200.482 PTE");
-  EXPECT_EQ(ReadSettings(path, kPoint).rate, LegalRate("PTE"));
+  const std::string path = folder.CopyFixture("foreign_rate.ini");  // "Taux=200.482"
+  for (const Separators& seps : {kComma, kPoint, Separators{U',', U'.'}}) {
+    const StoredSettings values = ReadSettings(path, seps);
+    EXPECT_EQ(values.rate, LegalRate("PTE"));
+    EXPECT_EQ(values.currency_name, "Escudo");
+    EXPECT_EQ(values.info_text, "1€=200.482 PTE");
+  }
+}
+
+// The rate, the name and the reminder come from one row: the row "Monnaie" names, else the
+// row whose rate "Taux" is, else the franc's.
+TEST(ReadSettings, TheRateTheNameAndTheReminderComeFromOneRow) {
+  struct RowCase {
+    const char* rule;
+    std::string file;
+    const Separators& seps;
+    const char* code;
+  };
+  const std::string section = "[Parametres]\r\n";
+  const RowCase cases[] = {
+      {"an empty file", "", kComma, "FRF"},
+      {"a section alone", section, kComma, "FRF"},
+      {"a rate that does not read", section + "Taux=abc\r\n", kComma, "FRF"},
+      {"a rate that does not read, a name", section + "Taux=abc\r\nMonnaie=Peseta\r\n", kComma,
+       "ESP"},
+      {"the mark's rate with the lira's name",
+       section + "Taux=1,95583\r\nMonnaie=Lire Italienne\r\n", kComma, "ITL"},
+      {"a name of no row with the lira's rate",
+       section + "Taux=1936,27\r\nMonnaie=\xc9"
+                 "cu\r\n",
+       kComma, "ITL"},
+      {"the lira's rate with a point, read under a comma", section + "Taux=1936.27\r\n", kComma,
+       "ITL"},
+      {"the lira's rate with a comma, read under a point", section + "Taux=1936,27\r\n", kPoint,
+       "ITL"},
+      {"a rate of no row", section + "Taux=2,5\r\n", kComma, "FRF"},
+      {"a rate of no row, a name", section + "Taux=2,5\r\nMonnaie=Escudo\r\n", kComma, "PTE"},
+      {"a rate beyond the float", section + "Taux=1E100\r\n", kComma, "FRF"},
+      {"a rate beyond the extended type", section + "Taux=1E5000\r\n", kComma, "FRF"},
+      {"a rate two rows share", section + "Taux=40,3399\r\n", kComma, "BEF"},
+      {"a rate two rows share, and a name",
+       section + "Taux=40,3399\r\nMonnaie=Franc Luxembourgeois\r\n", kComma, "LUF"},
+      {"a reminder alone names nothing", section + "Valeur=1\x80=1936.27 ITL\r\n", kComma, "FRF"},
+  };
+  for (const RowCase& c : cases) {
+    TestFolder folder;
+    const StoredSettings values = ReadSettings(folder.Write("kolvane.ini", c.file), c.seps);
+    const Currency& row = *FindCurrency(c.code);
+    EXPECT_EQ(values.currency, &row) << c.rule;
+    EXPECT_EQ(values.rate, row.rate) << c.rule;
+    EXPECT_EQ(values.currency_name, row.name) << c.rule;
+    EXPECT_EQ(values.info_text, row.info) << c.rule;
+  }
+}
+
+TEST(ReadSettings, AVatWrittenWithTheOtherDecimalPointTakesTheCurrentOne) {
+  struct VatCase {
+    const char* text;
+    const Separators& seps;
+    const char* expected;
+  };
+  const Separators german{U',', U'.'};
+  const VatCase cases[] = {
+      {"19.6", kComma, "19,6"}, {"19,6", kPoint, "19.6"},   {"19.6", german, "19,6"},
+      {"19,6", kComma, "19,6"}, {"19.6", kPoint, "19.6"},   {"20", kComma, "20"},
+      {"abc", kComma, "abc"},   {"1.2.3", kComma, "1.2.3"}, {"", kComma, ""},
+      {"7.5%", kComma, "7.5%"},
+  };
+  for (const VatCase& c : cases) {
+    TestFolder folder;
+    const std::string path =
+        folder.Write("kolvane.ini", std::string("[Parametres]\r\nTVA=") + c.text + "\r\n");
+    EXPECT_EQ(ReadSettings(path, c.seps).tva, c.expected) << c.text;
+  }
 }
 
 TEST(ReadSettings, FileOfThe32BitVersionReads) {
@@ -136,27 +204,16 @@ TEST(ReadSettings, FloatRatesOfOldFilesGiveTheExactLegalRate) {
     TestFolder folder;
     const std::string path = folder.Write("kolvane.ini", "[Parametres]\r\nTaux=" + old_text);
     EXPECT_EQ(ReadSettings(path, kComma).rate, currency.rate) << currency.code << " " << old_text;
+    EXPECT_EQ(ReadSettings(path, kPoint).rate, currency.rate) << currency.code << " " << old_text;
   }
 }
 
-TEST(ReadSettings, OtherRatesAreTakenAsTheyAre) {
-  struct RateCase {
-    const char* text;
-    Extended expected;
-  };
-  const RateCase cases[] = {
-      {"2,5", 2.5L},
-      {"6,5595", ParseNumber("6,5595", kComma)},
-      {"6,55957000001", LegalRate("FRF")},  // narrows to the franc's float
-      {"1E100", 1e100L},                    // beyond the float's range
-      {"1E5000", LegalRate("FRF")},         // beyond the extended range: does not parse
-      {"6,55957 FrF", LegalRate("FRF")},
-  };
-  for (const auto& c : cases) {
+TEST(ReadSettings, RatesNearALegalRateButNotItGiveTheFranc) {
+  for (const char* text : {"6,5595", "6,55957000001", "6,55957 FrF", "1,9558"}) {
     TestFolder folder;
     const std::string path =
-        folder.Write("kolvane.ini", std::string("[Parametres]\r\nTaux=") + c.text + "\r\n");
-    EXPECT_EQ(ReadSettings(path, kComma).rate, c.expected) << c.text;
+        folder.Write("kolvane.ini", std::string("[Parametres]\r\nTaux=") + text + "\r\n");
+    EXPECT_EQ(ReadSettings(path, kComma).rate, LegalRate("FRF")) << text;
   }
 }
 
@@ -174,7 +231,7 @@ TEST(WriteSettings, RoundTripKeepsEveryValue) {
   StoredSettings drachma;
   drachma.rate = LegalRate("GRD");
   drachma.currency_name = "Drachme";
-  drachma.info_text = "1€=340.750 GRD";
+  drachma.info_text = "1€=340.75 GRD";
   drachma.rounding = false;
   drachma.on_top = false;
   drachma.euro = false;
@@ -182,17 +239,23 @@ TEST(WriteSettings, RoundTripKeepsEveryValue) {
   drachma.fermeture = true;
   drachma.point = true;
   drachma.tva = "5,5";
-  StoredSettings odd = Defaults();
-  odd.rate = 2.5L;
-  odd.currency_name = "Écu — « ancien »";
-  odd.info_text = std::string(2047, 'x');
+  StoredSettings odd = Defaults();  // accents, and an empty VAT
+  odd.rate = LegalRate("NLG");
+  odd.currency_name = "Florin Néerlandais";
+  odd.info_text = "1€=2.20371 NLG";
   odd.tva = "";
+  StoredSettings long_vat = Defaults();  // as long as a value reads
+  long_vat.tva = std::string(2047, 'x');
   StoredSettings mixed = Defaults();
   mixed.rounding = false;  // saved apart from the on-top flag
   mixed.tva = "7";
 
-  for (const auto& [rule, values] : std::initializer_list<std::pair<const char*, StoredSettings>>{
-           {"defaults", Defaults()}, {"drachma", drachma}, {"odd", odd}, {"mixed", mixed}}) {
+  for (const auto& [rule, values] :
+       std::initializer_list<std::pair<const char*, StoredSettings>>{{"defaults", Defaults()},
+                                                                     {"drachma", drachma},
+                                                                     {"odd", odd},
+                                                                     {"long VAT", long_vat},
+                                                                     {"mixed", mixed}}) {
     TestFolder folder;
     const std::string path = folder.CopyFixture("windows_float_rate.ini");
     WriteSettings(path, values, kComma);

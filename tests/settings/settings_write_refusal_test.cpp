@@ -23,7 +23,7 @@ const Separators kComma{U',', U'\u202f'};
 StoredSettings SomeValues() {
   StoredSettings values;
   values.rate = 2.5L;
-  values.currency_name = "Lire";
+  values.currency_name = "Lire Italienne";
   values.info_text = "1€=1936.27 ITL";
   values.tva = "4";
   return values;
@@ -160,7 +160,7 @@ TEST(WriteSettings, ThroughASymbolicLinkReplacesItsTarget) {
   std::filesystem::create_symlink("real/kolvane.ini", link);
   WriteSettings(link, SomeValues(), kComma);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadSettings(target, kComma).currency_name, "Lire");
+  EXPECT_EQ(ReadSettings(target, kComma).currency_name, "Lire Italienne");
 }
 
 }  // namespace

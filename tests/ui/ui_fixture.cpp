@@ -28,7 +28,7 @@ ErrorBoxRecorder::~ErrorBoxRecorder() { SetErrorBoxPresenter(previous_); }
 void WindowTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }
 
 void WindowTest::Build() {
-  form_ = std::make_unique<TForm1>(state_, kSeps,
+  form_ = std::make_unique<TForm1>(state_, seps_,
                                    TForm1Files{SettingsFile(), {QString(KOLVANE_ASSETS_DIR)}});
 }
 

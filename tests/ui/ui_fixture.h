@@ -37,7 +37,8 @@ inline const Separators kSeps{U',', U'\u202F'};
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  // Builds the window on the settings file of the temporary folder (absent unless written).
+  // Builds the window on the settings file of the temporary folder (absent unless written),
+  // under the separators of `seps_`.
   void Build();
   std::string SettingsFile() const;
 
@@ -53,6 +54,7 @@ class WindowTest : public ::testing::Test {
   QTemporaryDir dir_;
   ErrorBoxRecorder errors_;
   SettingsState state_;
+  Separators seps_ = kSeps;
   std::unique_ptr<TForm1> form_;
 };
 

@@ -5,6 +5,7 @@
 #   typing 100 in the amount speaks the result 655,96 without leaving the field;
 #   reaching the selected flag says it is selected; Space on another says its state;
 #   F4 speaks the calculator, and its display as it changes;
+#   Ctrl+P opens the « Pouvoir d'achat » window, and the answer is said once typed;
 #   the hide button says where the window went.
 #   x11_orca_test.sh <kolvane> <assets folder>
 if [ -z "${KOLVANE_ORCA_SESSION:-}" ]; then
@@ -83,7 +84,27 @@ wait_long probe focused "Calculatrice" || fail "Escape did not bring the focus b
 # Said, unless Escape reached the program before Orca answered for it (see follows_since_mark).
 wait_long follows_since_mark "Calculatrice" || fail "Orca did not follow the focus to the edit"
 
-# 4. The hide button: the reader says where the window went.
+# 4. The « Pouvoir d'achat » window: Ctrl+P opens it on its year field; the amount typed
+# over, then the year, the sentence is said once the typing stops, its moneys in full.
+power="Pouvoir d'achat"
+mark_speech
+xdotool key ctrl+p
+wait_long probe focused-in "$power" "Année du montant" || fail "Ctrl+P did not open the window"
+wait_spoken "Année du montant" "the year field, as the window opens"
+xdotool key --delay 120 shift+Tab shift+Tab
+wait_long probe focused-in "$power" "Montant" || fail "Shift+Tab did not reach the amount"
+xdotool key ctrl+a
+xdotool type --delay 80 12500
+xdotool key --delay 120 Tab Tab
+wait_long probe focused-in "$power" "Année du montant" || fail "Tab did not reach the year"
+mark_speech
+xdotool type --delay 80 1975
+wait_spoken "12 500,00 francs de 1975 valent autant que 10 350,97 euros de 2025" \
+  "the purchasing power's sentence"
+xdotool key Escape
+wait_long probe focused "Calculatrice" || fail "Escape did not bring the focus back"
+
+# 5. The hide button: the reader says where the window went.
 for _ in $(seq 40); do
   probe focused "Réduire dans la zone de notification" && break
   xdotool key Tab

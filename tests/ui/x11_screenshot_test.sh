@@ -3,7 +3,9 @@
 # palette, at rest and with each button hovered, pressed and focused. Each shot is compared
 # with its reference under tests/ui/screenshots/ within a small tolerance, each button's
 # caption or glyph keeps 4.5:1 contrast against its face, the lira result shows from its
-# first digit, and the 2x window is sharper than the 1x one.
+# first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat » window
+# likewise, opened by its keys: at rest, its close button hovered, pressed and focused, and
+# every text in it at 4.5:1 against what lies behind it.
 #   x11_screenshot_test.sh <kolvane> <assets folder> <tools folder> [--update]
 # --update writes the references instead of comparing (then look at them, and commit).
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,12 +20,13 @@ check() { "$tools/kolvane_shot_check" "$@"; }
 controls=(
   "SpeedButton1 136 148 49 22" "SpeedButton2 112 48 23 22" "SpeedButton3 208 48 23 22"
   "SpeedButton4 24 144 23 22" "SpeedButton5 80 144 23 22" "BitBtn1 165 0 17 16"
-  "BitBtn2 150 0 17 16" "BitBtn3 56 240 25 25"
+  "BitBtn2 150 0 17 16" "BitBtn3 56 240 25 25" "PurchasingPowerButton 255 240 25 25"
 )
 # The Tab order from the amount field, and the controls whose focus is looked at.
 tab_order=(Edit1 Edit2 RxCalcEdit CheckBox2 BitBtn1 BitBtn2 BitBtn3 CheckBox1
   Image1 Image2 Image3 Image4 Image5 Image6 Image10 Image11 Image12 Image7 Image8 Image9
-  SpeedButton2 SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton1)
+  SpeedButton2 SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton1 Label4 Label5
+  PurchasingPowerButton)
 declare -A extra_places=([CheckBox2]="120 208 13 17" [CheckBox1]="136 224 13 17"
   [Edit2]="16 176 113 21")
 
@@ -166,9 +169,86 @@ run_window() {  # <scale> <tag> [environment...]
   echo "$tag title sharpness: $(check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)))"
   check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)) >"$work/sharp_$tag"
 
+  power_window_shots "$shots"
+
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null || true
   app_pid=
+}
+
+# The « Pouvoir d'achat » window over the main window, in the main window's $scale and $tag.
+power_window_shots() {
+  local shots=$1 power PX PY PW PH
+  xdotool mousemove $((X + 168 * scale)) $((Y + 100 * scale))  # the main window's background
+  xdotool key ctrl+p
+  power=$(mapped_window "^Pouvoir d'achat\$")
+  [ -n "$power" ] || { complain "$tag: Ctrl+P opened no « Pouvoir d'achat » window"; return; }
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$power")
+  PX=$(sed -n 's/^X=//p' <<<"$geometry") PY=$(sed -n 's/^Y=//p' <<<"$geometry")
+  PW=$(sed -n 's/^WIDTH=//p' <<<"$geometry") PH=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+  # grab_power <file>: the whole window, in the screen's pixels.
+  grab_power() { "$tools/kolvane_grab_screen" "$1" "$PX" "$PY" "$PW" "$PH" rect; }
+  # Grabs until two grabs agree: the window has painted what it shows.
+  power_settled() {
+    grab_power "$shots/power.a.png"
+    grab_power "$shots/power.b.png"
+    cmp -s "$shots/power.a.png" "$shots/power.b.png"
+  }
+  # The pointer on its background (its bottom-left corner), which takes the keys with no
+  # window manager: an amount with a rough year, the focus left on the read-only result.
+  xdotool mousemove $((PX + 6 * scale)) $((PY + PH - 6 * scale))
+  xdotool key --delay 30 shift+Tab shift+Tab ctrl+a
+  xdotool type --delay 30 12500
+  xdotool key --delay 30 Tab Tab
+  xdotool type --delay 30 1940
+  xdotool key --delay 30 Tab Tab
+  wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
+  local rest=$shots/power.rest.png
+  cp "$shots/power.a.png" "$rest"
+  compare "$rest" "power_rest_${scale}x.png"
+  # Every text, wherever it lies, against the face behind it.
+  python3 "$here/text_contrast.py" "$rest" $((7 * scale)) >"$work/out"
+  awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
+    complain "$tag « Pouvoir d'achat »: a text below 4.5:1: $(sort -k2 -n "$work/out" | head -n 3)"
+
+  # Its close button, bottom right: hovered, pressed (released away from it), focused.
+  xdotool mousemove $((PX + PW - 30 * scale)) $((PY + PH - 22 * scale))
+  grab_changed_power "$shots/power.hover.png" "$rest" ||
+    complain "$tag « Pouvoir d'achat »: hovering its close button changes nothing"
+  compare "$shots/power.hover.png" "power_hover_${scale}x.png"
+  xdotool mousedown 1
+  grab_changed_power "$shots/power.press.png" "$shots/power.hover.png" ||
+    complain "$tag « Pouvoir d'achat »: pressing its close button changes nothing"
+  xdotool mousemove $((PX + 6 * scale)) $((PY + PH - 6 * scale))
+  xdotool mouseup 1
+  compare "$shots/power.press.png" "power_press_${scale}x.png"
+  # The press gave it the focus: back to the result, then Tab to it again.
+  xdotool key shift+Tab
+  wait_until power_settled
+  cp "$shots/power.a.png" "$shots/power.after.png"
+  xdotool key Tab
+  grab_changed_power "$shots/power.focus.png" "$shots/power.after.png" ||
+    complain "$tag « Pouvoir d'achat »: its close button shows no focus"
+  compare "$shots/power.focus.png" "power_focus_${scale}x.png"
+  python3 "$here/text_contrast.py" "$shots/power.focus.png" $((7 * scale)) >"$work/out"
+  awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
+    complain "$tag « Pouvoir d'achat » focused: a text below 4.5:1"
+  xdotool key Escape
+  wait_until power_gone || complain "$tag « Pouvoir d'achat »: Escape did not close it"
+}
+
+power_gone() { [ -z "$(xdotool search --onlyvisible --name "^Pouvoir d'achat\$" 2>/dev/null)" ]; }
+
+# Grabs the « Pouvoir d'achat » window until it differs from <before>.
+grab_changed_power() {
+  local file=$1 before=$2
+  for _ in $(seq 50); do
+    grab_power "$file"
+    cmp -s "$file" "$before" || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 run_window 1 light_1x
@@ -176,7 +256,10 @@ run_window 2 light_2x
 # A dark desktop palette changes nothing: the window keeps its own colours, so its shots
 # match the light references.
 if compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
-  [ "$update" = --update ] || run_window 1 dark_1x QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+  if [ "$update" != --update ]; then
+    run_window 1 dark_1x QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    run_window 2 dark_2x QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+  fi
 else
   complain "no GTK platform theme (qt6-gtk-platformtheme): the dark palette is not tried"
 fi

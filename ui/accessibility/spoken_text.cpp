@@ -1,32 +1,9 @@
 #include "ui/accessibility/spoken_text.h"
 
 #include <string>
-#include <string_view>
 
 namespace kolvane {
 namespace {
-
-struct SpokenName {
-  std::string_view code;
-  const char* singular;  // UTF-8
-  const char* plural;
-};
-
-constexpr SpokenName kSpokenNames[] = {
-    {"EUR", "euro", "euros"},
-    {"FRF", "franc", "francs"},
-    {"ESP", "peseta", "pesetas"},
-    {"BEF", "franc belge", "francs belges"},
-    {"FIM", "mark finlandais", "marks finlandais"},
-    {"ITL", "lire italienne", "lires italiennes"},
-    {"DEM", "deutsche mark", "deutsche marks"},
-    {"NLG", "florin néerlandais", "florins néerlandais"},
-    {"GRD", "drachme", "drachmes"},
-    {"IEP", "livre irlandaise", "livres irlandaises"},
-    {"ATS", "schilling", "schillings"},
-    {"LUF", "franc luxembourgeois", "francs luxembourgeois"},
-    {"PTE", "escudo", "escudos"},
-};
 
 QString FromChar(char32_t c) { return QString::fromUcs4(&c, 1); }
 
@@ -50,12 +27,9 @@ QString SpokenNumber(const QString& number) {
 }
 
 QString SpokenCurrencyName(const Currency* currency, bool plural) {
-  const std::string_view code = currency ? currency->code : std::string_view("EUR");
-  for (const SpokenName& name : kSpokenNames)
-    if (name.code == code) return QString::fromUtf8(plural ? name.plural : name.singular);
-  // A currency the window does not show: its caption, as French writes it.
-  return QString::fromUtf8(currency->name.data(), static_cast<qsizetype>(currency->name.size()))
-      .toLower();
+  const Currency& row = currency ? *currency : Euro();
+  const std::string_view name = plural ? row.spoken_plural : row.spoken_singular;
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString SpokenAmount(const QString& number, const Currency* currency, const Separators& seps) {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "ui/widgets/design_palette.h"
+#include "ui/design/design_palette.h"
 
 namespace kolvane {
 namespace {

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "ui/binding/handler_guard.h"
-#include "ui/widgets/number_edit.h"
 
 namespace kolvane {
 
@@ -19,11 +18,11 @@ void ConnectHandler(Sender* sender, Signal signal, const QObject* context, Handl
   QObject::connect(sender, signal, context, Guarded(std::move(handler)));
 }
 
-// Sends the keys typed into `edit` to the form's Edit1KeyPress and Edit1KeyDown handlers,
-// each run through RunHandler: a failing key-press handler drops the character, a failing
-// key-down handler keeps the key from the edit.
-template <class Form>
-void ForwardEntryKeys(NumberEdit& edit, Form& form) {
+// Sends the keys typed into `edit` (a NumberEdit, whose hooks these are) to the form's
+// Edit1KeyPress and Edit1KeyDown handlers, each run through RunHandler: a failing key-press
+// handler drops the character, a failing key-down handler keeps the key from the edit.
+template <class Edit, class Form>
+void ForwardEntryKeys(Edit& edit, Form& form) {
   edit.on_key_press = [&form](char32_t typed) {
     char32_t kept = U'\0';
     RunHandler([&] { kept = form.Edit1KeyPress(typed); });

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/currency_table.h"
@@ -10,6 +12,7 @@
 #include "form/vat.h"
 #include "ui/accessibility/spoken_text.h"
 #include "ui/binding/form_glue.h"
+#include "ui/forms/purchasing_power_window.h"
 #include "ui/forms/tform2.h"
 #include "ui/platform/links.h"
 #include "ui/platform/stay_on_top.h"
@@ -75,6 +78,10 @@ void TForm1::Wire() {
   ConnectHandler(d_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   ConnectHandler(d_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   ConnectHandler(d_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  ConnectHandler(d_.PurchasingPowerButton, &QPushButton::clicked, this,
+                 [this] { PurchasingPowerButtonClick(); });
+  auto* power_keys = new QShortcut(QKeySequence(QString::fromLatin1(kPurchasingPowerKeys)), this);
+  ConnectHandler(power_keys, &QShortcut::activated, this, [this] { PurchasingPowerButtonClick(); });
   ConnectHandler(tray_.Restaurer1(), &QAction::triggered, this, [this] { Restaurer1Click(); });
   ConnectHandler(tray_.Quitter1(), &QAction::triggered, this, [this] { Quitter1Click(); });
   // Raised by the icon's restore, inside the handler that restores.
@@ -138,18 +145,14 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::FollowSelection() {
-  // The reminder's caption is the one record of the selected row.
-  const std::string info = panel1_.Text();
-  auto rows = WindowCurrencies();
-  selected_ = nullptr;
-  for (size_t i = 0; i < d_.Flags.size(); ++i) {
-    const bool selected = i < rows.size() && rows[i].info == info;
-    d_.Flags[i]->setChecked(selected);
-    if (selected) selected_ = &rows[i];
-  }
-  d_.Panel1->SetReaderText(selected_ ? SpokenRate(*selected_, seps_) : QString());
+  const Currency& selected = converter_.Selected();
+  for (FlagButton* flag : d_.Flags) flag->setChecked(false);
+  d_.Flags[static_cast<std::size_t>(selected.flag - 1)]->setChecked(true);
+  d_.Panel1->SetReaderText(SpokenRate(selected, seps_));
   const QString euros = QStringLiteral("en euros");
-  const QString national = QStringLiteral("en ") + d_.GroupBox2->text();
+  const QString national =
+      QStringLiteral("en ") +
+      QString::fromUtf8(selected.name.data(), static_cast<qsizetype>(selected.name.size()));
   d_.Edit1->setAccessibleDescription(state_.Euro ? euros : national);
   d_.Edit2->setAccessibleDescription(state_.Euro ? national : euros);
 }
@@ -157,7 +160,7 @@ void TForm1::FollowSelection() {
 void TForm1::AnnounceResult() {
   // Only what the user does: not the settings being applied while the window is made.
   if (!isVisible()) return;
-  const Currency* currency = state_.Euro ? selected_ : nullptr;
+  const Currency* currency = state_.Euro ? &converter_.Selected() : nullptr;
   announcer_.Announce(QStringLiteral("Résultat : ") +
                       SpokenAmount(d_.Edit2->text(), currency, seps_));
 }
@@ -182,6 +185,7 @@ void TForm1::CheckBox2Click() {
   state_.PremierPlan = check_box2_.Checked();
   SetStaysOnTop(*this, state_.PremierPlan);
   shaper_.ApplyFull();
+  if (power_window_) power_window_->StayOnTop(state_.PremierPlan);
 }
 
 void TForm1::SpeedButton5Click() { kolvane::SpeedButton5Click(edit1_, state_.TVA, seps_); }
@@ -249,6 +253,11 @@ void TForm1::ApplicationEnding() noexcept {
     tray_.SetVisible(false);
   } catch (...) {
   }
+}
+
+void TForm1::PurchasingPowerButtonClick() {
+  if (!power_window_) power_window_ = new PurchasingPowerWindow(seps_, *this);
+  power_window_->Open(edit1_.Text(), converter_.Selected().code, state_.PremierPlan);
 }
 
 // Application-modal without a nested event loop: the dialog's handlers then run as

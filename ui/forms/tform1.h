@@ -22,7 +22,7 @@
 #include "form/shown_settings.h"
 #include "settings/settings_state.h"
 #include "ui/accessibility/reader_announcer.h"
-#include "ui/binding/field_adapters.h"
+#include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/binding/form_registration.h"
 #include "ui/forms/tform1_design.h"
@@ -33,6 +33,7 @@
 
 namespace kolvane {
 
+class PurchasingPowerWindow;
 class TForm1;
 class TForm2;
 
@@ -100,6 +101,9 @@ class TForm1 : public QWidget {
   void BitBtn2Click();
   // The gear: the "Configuration" dialog opens.
   void BitBtn3Click();
+  // The purchasing-power button, or its keys: the « Pouvoir d'achat » window opens with the
+  // amount and the currency, or comes to the front where it is open.
+  void PurchasingPowerButtonClick();
   // The dialog the gear opens, built by start-up after the window (none until then).
   void SetDialog(TForm2* dialog) { dialog_ = dialog; }
   // A click on the notification-area icon: the window comes back.
@@ -165,9 +169,9 @@ class TForm1 : public QWidget {
   WindowDrag drag_{*this};
   TrayIcon tray_{*this};
   ReaderAnnouncer announcer_{*this};
-  const Currency* selected_ = nullptr;  // the selected row, null before the settings are read
   bool shown_ = false;
   TForm2* dialog_ = nullptr;
+  PurchasingPowerWindow* power_window_ = nullptr;  // a child, made at its first opening
 };
 
 }  // namespace kolvane

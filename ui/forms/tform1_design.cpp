@@ -9,11 +9,11 @@
 #include "core/currency_table.h"
 #include "ui/accessibility/reader_names.h"
 #include "ui/accessibility/reader_view.h"
-#include "ui/binding/design_controls.h"
+#include "ui/design/design_controls.h"
+#include "ui/design/design_palette.h"
 #include "ui/pictures/picture_files.h"
 #include "ui/platform/links.h"
 #include "ui/widgets/caption_click.h"
-#include "ui/widgets/design_palette.h"
 #include "ui/widgets/flat_button.h"
 #include "ui/widgets/focus_check_box.h"
 #include "ui/widgets/glyph_button.h"
@@ -89,6 +89,18 @@ QIcon TwoStateGlyph(const QString& resource) {
   return icon;
 }
 
+// The purchasing-power button's glyph, drawn at each scale ("purchasing_power@2x.bmp").
+QIcon OneStateGlyph(const QString& resource) {
+  QIcon icon;
+  for (int scale = 1; scale <= 3; ++scale) {
+    QImage glyph = ReadBuiltIn(ScaledPictureName(resource, scale), "BMP");
+    if (glyph.isNull()) continue;
+    glyph.setDevicePixelRatio(scale);
+    icon.addPixmap(GlyphPixmap(glyph));
+  }
+  return icon;
+}
+
 constexpr QPoint kFlagPlaces[12] = {
     {224, 112}, {256, 112}, {288, 112},  // Image1 .. Image3
     {224, 136}, {256, 136}, {288, 136},  // Image4 .. Image6
@@ -116,6 +128,8 @@ const ReaderText kReaderTexts[] = {
     {"BitBtn1", "Fermer"},
     {"Label4", kAuthorMail, "Écrire à l'auteur"},
     {"Label5", kProductSiteName, "Ouvrir le site du produit"},
+    {"PurchasingPowerButton", "Pouvoir d'achat",
+     "Ce que vaut un montant d'une année dans la monnaie d'une autre année (Ctrl+P)"},
 };
 
 QString FromUtf8(std::string_view text) {
@@ -150,9 +164,9 @@ void SetTabOrder(const TForm1Design& d) {
   for (int flag : kFlagsAsSeen) grid.push_back(d.Flags[flag - 1]);
   ArrangeFlagGrid(grid, kFlagGridColumns);
   order.insert(order.end(), grid.begin(), grid.end());
-  const std::vector<QWidget*> later = {d.SpeedButton2, d.SpeedButton3, d.SpeedButton4,
-                                       d.SpeedButton5, d.SpeedButton1, d.Label4,
-                                       d.Label5};
+  const std::vector<QWidget*> later = {d.SpeedButton2, d.SpeedButton3,         d.SpeedButton4,
+                                       d.SpeedButton5, d.SpeedButton1,         d.Label4,
+                                       d.Label5,       d.PurchasingPowerButton};
   order.insert(order.end(), later.begin(), later.end());
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -238,6 +252,13 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
   d.BitBtn3->setIcon(TwoStateGlyph(QStringLiteral(":/design/bitbtn3.bmp")));
   d.BitBtn3->setIconSize(QSize(16, 16));
   d.CheckBox1 = CheckBox(form, "CheckBox1", QRect(136, 224, 13, 17));
+  d.PurchasingPowerButton = BitBtn(form, "PurchasingPowerButton", QRect(255, 240, 25, 25));
+  d.PurchasingPowerButton->setIcon(OneStateGlyph(QStringLiteral(":/design/purchasing_power.bmp")));
+  d.PurchasingPowerButton->setIconSize(QSize(16, 16));
+  d.PurchasingPowerButton->setToolTip(QStringLiteral("Pouvoir d'achat"));
+  // Reached by Tab alone: a click leaves the focus in the field being typed in, to come
+  // back to when the window it opens closes.
+  d.PurchasingPowerButton->setFocusPolicy(Qt::TabFocus);
 
   // A number is shown whole, in a smaller font if it must, or visibly cut.
   TextFit::Install(*d.Edit1);

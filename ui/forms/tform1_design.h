@@ -49,7 +49,13 @@ struct TForm1Design {
   ClockDisplay* RxClock1;             // the green clock: the time of day
   QPushButton* BitBtn3;               // the gear: opens the "Configuration" dialog
   QCheckBox* CheckBox1;               // the result in 2 decimals (checked) or 4
+  // Not of the design: opens the « Pouvoir d'achat » window. On the background, mirroring
+  // the gear across the window, where it covers no control; last in the Tab order.
+  QPushButton* PurchasingPowerButton;
 };
+
+// The keys that open the « Pouvoir d'achat » window from anywhere in the main window.
+inline constexpr char kPurchasingPowerKeys[] = "Ctrl+P";
 
 inline constexpr int kClientWidth = 336;
 inline constexpr int kClientHeight = 323;
@@ -59,7 +65,8 @@ inline constexpr char kDesignCaption[] = "Kolvane - v4.00b";
 // Sets up `form` (size, colour, default font, frameless style) and creates every control
 // on it. The flags get their rows' hints as tooltips; no picture is loaded yet. Every
 // control gets its name for a screen reader; the designed tab order is followed by the
-// flags, row by row as seen, the speed buttons and the two links. The
+// flags, row by row as seen, the speed buttons, the two links and the purchasing-power
+// button. The
 // calculator edit reads and writes numbers with `seps`, which must outlive the window.
 TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps);
 

@@ -19,7 +19,8 @@ TForm2::TForm2(SettingsState& state, const Separators& seps, QWidget* parent)
       edit1_(*d_.Edit1),
       ouvertur_(*d_.Ouvertur),
       fermetur_(*d_.Fermetur),
-      point_(*d_.Point) {
+      point_(*d_.Point),
+      configuration_({edit1_, ouvertur_, fermetur_, point_}, state_, seps_) {
   Wire();
 }
 
@@ -53,31 +54,22 @@ void TForm2::hideEvent(QHideEvent* event) {
     if (QWidget* owner = parentWidget(); owner && owner->isVisible()) owner->activateWindow();
 }
 
-void TForm2::FormActivate() {
-  ouvertur_.SetChecked(state_.Ouverture);
-  fermetur_.SetChecked(state_.Fermeture);
-  point_.SetChecked(state_.Point);
-  edit1_.SetText(FormatNumber("0.00", ParseNumber(state_.TVA, seps_), seps_));
-}
+void TForm2::FormActivate() { configuration_.FormActivate(); }
 
-void TForm2::OuverturClick() { state_.Ouverture = ouvertur_.Checked(); }
+void TForm2::OuverturClick() { configuration_.OuverturClick(); }
 
-void TForm2::FermeturClick() { state_.Fermeture = fermetur_.Checked(); }
+void TForm2::FermeturClick() { configuration_.FermeturClick(); }
 
-void TForm2::PointClick() { state_.Point = point_.Checked(); }
+void TForm2::PointClick() { configuration_.PointClick(); }
 
 void TForm2::BitBtn1Click() {
-  const std::string typed = edit1_.Text();
-  if (!typed.empty()) {
-    // A text that is no number is not stored: it stays in the field, to be mended.
-    try {
-      ParseNumber(typed, seps_);
-    } catch (const EConvertError&) {
-      d_.Edit1->setFocus();
-      throw;
-    }
+  try {
+    configuration_.StoreVat();
+  } catch (const EConvertError&) {
+    // The text stays in the field, to be mended.
+    d_.Edit1->setFocus();
+    throw;
   }
-  state_.TVA = typed.empty() ? std::string("0") : typed;
   accept();
 }
 

@@ -1,16 +1,14 @@
-// TForm2, the configuration dialog: the two animation switches, the decimal-key switch and
-// the VAT percentage, edited in the program's SettingsState.
-//
-// The boxes write their setting as soon as they are clicked; the VAT text is stored by OK
-// alone, and only when it is a number. Created once, hidden, after the main window, and
-// shown application-modal by the main window's BitBtn3 for every opening.
+// TForm2, the configuration dialog: its controls bound to the handler logic of
+// form/configuration.h. Created once, hidden, after the main window, and shown
+// application-modal by the main window's BitBtn3 for every opening.
 #pragma once
 
 #include <QDialog>
 
 #include "core/number_text.h"
+#include "form/configuration.h"
 #include "settings/settings_state.h"
-#include "ui/binding/field_adapters.h"
+#include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/binding/form_registration.h"
 #include "ui/forms/tform2_design.h"
@@ -62,6 +60,7 @@ class TForm2 : public QDialog {
   CheckBoxField ouvertur_;
   CheckBoxField fermetur_;
   CheckBoxField point_;
+  Configuration configuration_;
 };
 
 }  // namespace kolvane

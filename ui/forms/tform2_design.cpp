@@ -5,9 +5,9 @@
 #include <QStyle>
 
 #include "ui/accessibility/reader_names.h"
-#include "ui/binding/design_controls.h"
+#include "ui/design/design_controls.h"
 #include "ui/pictures/deferred_icon.h"
-#include "ui/widgets/design_palette.h"
+#include "ui/design/design_palette.h"
 
 namespace kolvane {
 namespace {

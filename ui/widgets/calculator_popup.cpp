@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ui/binding/design_controls.h"
+#include "ui/design/design_controls.h"
 #include "ui/binding/form_glue.h"
 
 namespace kolvane {

@@ -6,7 +6,7 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/app/application_title.h"
-#include "ui/binding/field_adapters.h"
+#include "ui/widgets/field_adapters.h"
 #include "ui/binding/handler_guard.h"
 
 namespace kolvane::testing {

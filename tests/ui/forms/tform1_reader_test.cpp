@@ -182,7 +182,8 @@ TEST_F(TForm1ReaderTest, TheFlagsSpeedButtonsAndLinksFollowTheDesignedTabOrder) 
        {"Image1",       "Image2",       "Image3",       "Image4",       "Image5",
         "Image6",       "Image10",      "Image11",      "Image12",      "Image7",
         "Image8",       "Image9",       "SpeedButton2", "SpeedButton3", "SpeedButton4",
-        "SpeedButton5", "SpeedButton1", "Label4",       "Label5",       "Edit1"}) {
+        "SpeedButton5", "SpeedButton1", "Label4",       "Label5",       "PurchasingPowerButton",
+        "Edit1"}) {
     next = next->nextInFocusChain();
     while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
     EXPECT_EQ(next->objectName().toStdString(), name);

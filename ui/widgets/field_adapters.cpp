@@ -1,4 +1,4 @@
-#include "ui/binding/field_adapters.h"
+#include "ui/widgets/field_adapters.h"
 
 #include "ui/binding/handler_guard.h"
 

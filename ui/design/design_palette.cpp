@@ -1,4 +1,4 @@
-#include "ui/widgets/design_palette.h"
+#include "ui/design/design_palette.h"
 
 namespace kolvane {
 

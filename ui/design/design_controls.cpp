@@ -1,4 +1,4 @@
-#include "ui/binding/design_controls.h"
+#include "ui/design/design_controls.h"
 
 namespace kolvane {
 

@@ -1,0 +1,20 @@
+// The indices of the published files of core/data, as the build read them: the build writes
+// price_series_tables.cpp from the files themselves (tools/price_series_tables.py), so a new
+// edition of a series is its file replaced.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kolvane {
+
+struct PublishedIndices {
+  int first_year;
+  std::span<const std::string_view> values;  // one a year from first_year, as the file writes it
+};
+
+PublishedIndices FranceIndices();   // insee-011813530.csv
+PublishedIndices AustriaIndices();  // statistik-austria-lhki38.csv
+PublishedIndices FinlandIndices();  // statfin-11xy.csv
+
+}  // namespace kolvane

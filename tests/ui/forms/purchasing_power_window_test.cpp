@@ -1,0 +1,280 @@
+// The « Pouvoir d'achat » window on Qt's offscreen platform: opened from the main window by
+// its button and its keys, one at a time, not modal, its answer following each keystroke,
+// said to the reader, and its colours the main window's own.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QTest>
+#include <cmath>
+
+#include "core/currency_table.h"
+#include "core/price_series.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/design/design_palette.h"
+#include "ui/forms/purchasing_power_window.h"
+
+namespace kolvane::testing {
+namespace {
+
+double Luminance(const QColor& c) {
+  auto channel = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class PurchasingPowerWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Build();  // no settings file: the franc, euros typed
+    state_.Ouverture = true;
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  std::vector<PurchasingPowerWindow*> Windows() const {
+    std::vector<PurchasingPowerWindow*> windows;
+    for (QDialog* dialog : form_->findChildren<QDialog*>(QStringLiteral("PurchasingPowerWindow")))
+      windows.push_back(dynamic_cast<PurchasingPowerWindow*>(dialog));
+    return windows;
+  }
+
+  PurchasingPowerWindow& Window() const {
+    const auto windows = Windows();
+    if (windows.size() != 1) throw std::runtime_error("not one purchasing-power window");
+    return *windows.front();
+  }
+
+  const PurchasingPowerDesign& D() const { return Window().design(); }
+
+  // The field's text replaced as a user does it: selected, then typed over.
+  static void Retype(QLineEdit& field, const QString& keys) {
+    field.setFocus();
+    field.selectAll();
+    if (keys.isEmpty())
+      QTest::keyClick(&field, Qt::Key_Delete);
+    else
+      QTest::keyClicks(&field, keys);
+  }
+
+  void OpenByButton() {
+    Click("PurchasingPowerButton");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  }
+};
+
+TEST_F(PurchasingPowerWindowTest, TheButtonSitsOnTheBackgroundLastInTheTabOrder) {
+  QWidget& button = Control("PurchasingPowerButton");
+  EXPECT_EQ(button.geometry(), QRect(255, 240, 25, 25));
+  EXPECT_EQ(button.toolTip(), "Pouvoir d'achat");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name),
+            "Pouvoir d'achat");
+  // Inside the ellipse, and over no other control than the background picture.
+  const QPointF centre(form_->width() / 2.0, form_->height() / 2.0);
+  for (QPoint corner : {button.geometry().topLeft(), button.geometry().topRight(),
+                        button.geometry().bottomLeft(), button.geometry().bottomRight()}) {
+    const double dx = (corner.x() - centre.x()) / centre.x();
+    const double dy = (corner.y() - centre.y()) / centre.y();
+    EXPECT_LT(dx * dx + dy * dy, 1.0) << corner.x() << "," << corner.y();
+  }
+  for (QWidget* other : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other == &button || other == &Control("Image") || !other->isVisibleTo(form_.get()))
+      continue;
+    EXPECT_FALSE(other->geometry().intersects(button.geometry()))
+        << other->objectName().toStdString();
+  }
+  EXPECT_EQ(button.focusPolicy(), Qt::TabFocus) << "a click leaves the focus where it was";
+  QWidget* after = button.nextInFocusChain();
+  while (!(after->focusPolicy() & Qt::TabFocus)) after = after->nextInFocusChain();
+  EXPECT_EQ(after, &Control("Edit1"));
+}
+
+TEST_F(PurchasingPowerWindowTest, OpensWithTheMainWindowsAmountAndAnswersAsTheYearIsTyped) {
+  Edit("Edit1").setText("12500");
+  EXPECT_TRUE(Windows().empty()) << "made at its first opening, not at start";
+  OpenByButton();
+  EXPECT_EQ(D().Amount->text(), "12500");
+  EXPECT_EQ(D().Country->currentText(), "France");
+  EXPECT_EQ(D().ToYear->text(), "2025");
+  EXPECT_EQ(QApplication::focusWidget(), D().FromYear);
+  EXPECT_EQ(D().Sentence->text(), "Tapez l'année du montant (1901 à 2025).");
+  EXPECT_TRUE(Window().announcer().Pending().isEmpty()) << "nothing is said as it opens";
+
+  QTest::keyClicks(D().FromYear, "1975");
+  EXPECT_EQ(D().Sentence->text(),
+            "12\u202f500,00 F de 1975 valent autant que 10\u202f350,97 € de 2025");
+  EXPECT_EQ(D().Value->text(), "10\u202f350,97");
+  EXPECT_TRUE(D().Value->isReadOnly());
+  EXPECT_EQ(D().ValueMoney->text(), "euros de 2025");
+  EXPECT_EQ(D().AmountMoney->text(), "francs");
+  EXPECT_FALSE(D().Warning->isVisible());
+  // Said once the typing stops, every money in full and every blank one a voice reads.
+  const QString spoken = "12 500,00 francs de 1975 valent autant que 10 350,97 euros de 2025";
+  EXPECT_EQ(Window().announcer().Pending(), spoken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window().announcer().Pending().isEmpty(); }));
+  EXPECT_EQ(Window().announcer().Notice().accessibleName(), spoken);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(D().Sentence)->text(QAccessible::Name), spoken);
+
+  // The money follows the year, and a rough year is said to be one.
+  Retype(*D().FromYear, "1940");
+  EXPECT_EQ(D().AmountMoney->text(), "anciens francs");
+  EXPECT_TRUE(D().Warning->isVisible());
+  EXPECT_TRUE(D().Warning->text().startsWith("Résultat approximatif"));
+  EXPECT_TRUE(Window().announcer().Pending().endsWith(D().Warning->text()));
+}
+
+TEST_F(PurchasingPowerWindowTest, ABadFieldGetsItsLineAndNoBox) {
+  OpenByButton();
+  struct Step {
+    QLineEdit* PurchasingPowerDesign::*field;
+    const char* typed;
+    const char* line;
+  };
+  const Step steps[] = {
+      {&PurchasingPowerDesign::FromYear, "1850",
+       "Pas d'indice des prix en 1850 : choisissez une année du montant de 1901 à 2025."},
+      {&PurchasingPowerDesign::FromYear, "1975", "0,00 F de 1975 vaut autant que 0,00 € de 2025"},
+      {&PurchasingPowerDesign::Amount, "12a", "Le montant n'est pas un nombre."},
+      {&PurchasingPowerDesign::Amount, "", "Tapez un montant."},
+      {&PurchasingPowerDesign::Amount, "100", "100,00 F de 1975 valent autant que 82,81 € de 2025"},
+      {&PurchasingPowerDesign::ToYear, "2031",
+       "Pas d'indice des prix en 2031 : choisissez une année de comparaison de 1901 à 2025."},
+  };
+  for (const Step& step : steps) {
+    Retype(*(D().*step.field), QString::fromUtf8(step.typed));
+    EXPECT_EQ(D().Sentence->text().toStdString(), step.line) << step.typed;
+  }
+  EXPECT_TRUE(D().Value->text().isEmpty());
+  EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>{});
+}
+
+TEST_F(PurchasingPowerWindowTest, OneWindowNotModalThatTheKeysOpenAndEscapeCloses) {
+  QTest::keySequence(&Control("Edit1"), QKeySequence(QString::fromLatin1(kPurchasingPowerKeys)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  EXPECT_EQ(Window().windowModality(), Qt::NonModal);
+  EXPECT_EQ(Window().parentWidget(), form_.get());
+  EXPECT_EQ(Window().windowTitle(), "Pouvoir d'achat");
+  QTest::keyClicks(D().FromYear, "1990");
+  const QString sentence = D().Sentence->text();
+
+  // Opened again while shown: the same window, its fields as they were.
+  Edit("Edit1").setText("7");
+  Click("PurchasingPowerButton");
+  EXPECT_EQ(Windows().size(), 1u);
+  EXPECT_EQ(D().Sentence->text(), sentence);
+  // The main window goes on working meanwhile.
+  EXPECT_EQ(Text("Edit2"), "45,92");
+
+  QTest::keyClick(D().FromYear, Qt::Key_Escape);
+  EXPECT_FALSE(Window().isVisible());
+  // Opened again after a close: the main window's amount anew.
+  OpenByButton();
+  EXPECT_EQ(D().Amount->text(), "7");
+  EXPECT_EQ(Windows().size(), 1u);
+}
+
+TEST_F(PurchasingPowerWindowTest, TheCountryComesFromTheMainWindowsCurrencyWhereItHasASeries) {
+  const auto all = AllPriceSeries();
+  Click("Image6");  // the Deutsche Mark: no series, the first stays
+  OpenByButton();
+  ASSERT_EQ(D().Country->count(), static_cast<int>(all.size()));
+  for (std::size_t i = 0; i < all.size(); ++i)
+    EXPECT_EQ(D().Country->itemText(static_cast<int>(i)).toStdString(), all[i].country);
+  EXPECT_EQ(D().Country->currentIndex(), 0);
+  EXPECT_EQ(D().Source->text().toStdString(), "Source : " + std::string(all[0].source));
+  QTest::keyClick(D().FromYear, Qt::Key_Escape);
+  // Each currency with a series selects its country.
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const std::string_view code = all[i].moneys.front().code;
+    const auto rows = WindowCurrencies();
+    FlagButton* flag = nullptr;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+      if (rows[row].code == code) flag = form_->design().Flags[row];
+    ASSERT_NE(flag, nullptr) << code;
+    QTest::mouseClick(flag, Qt::LeftButton);
+    OpenByButton();
+    EXPECT_EQ(D().Country->currentIndex(), static_cast<int>(i)) << code;
+    EXPECT_EQ(D().ToYear->text(), QString::number(all[i].LastYear()));
+    QTest::keyClick(D().FromYear, Qt::Key_Escape);
+  }
+}
+
+TEST_F(PurchasingPowerWindowTest, StaysOnTopWithTheMainWindow) {
+  OpenByButton();
+  const bool on_top = Box("CheckBox2").isChecked();
+  EXPECT_EQ(Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint), on_top);
+  Click("Label3");
+  EXPECT_EQ(Window().windowFlags().testFlag(Qt::WindowStaysOnTopHint), !on_top);
+  EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(PurchasingPowerWindowTest, KeyboardAloneReachesEveryFieldInOrderEachNamed) {
+  OpenByButton();
+  D().Amount->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> order = {D().Country, D().FromYear,    D().ToYear,
+                                       D().Value,   D().CloseButton, D().Amount};
+  for (QWidget* next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+  struct Named {
+    QWidget* control;
+    const char* name;
+  };
+  for (const Named& n : {Named{D().Amount, "Montant"}, Named{D().FromYear, "Année du montant"},
+                         Named{D().ToYear, "Année de comparaison"}, Named{D().Value, "Valeur"},
+                         Named{D().CloseButton, "Fermer"}})
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(n.control)->text(QAccessible::Name).toStdString(),
+        n.name);
+  // The country is named by its caption, as Qt names a list on Linux: its own name is the
+  // country chosen.
+  const auto labels =
+      QAccessible::queryAccessibleInterface(D().Country)->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Pays");
+  // The close button, from the keyboard.
+  D().CloseButton->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(D().CloseButton, Qt::Key_Space);
+  EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(PurchasingPowerWindowTest, KeepsTheMainWindowsColoursOnADarkDesktopEachTextReadable) {
+  const QPalette desktop = QApplication::palette();
+  QPalette dark = desktop;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    dark.setColor(role, QColor(30, 30, 30));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(role, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  OpenByButton();
+  QTest::keyClicks(D().FromYear, "1940");  // the warning shows
+  const QPalette design = DesignPalette();
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                   QPalette::Text, QPalette::Button, QPalette::ButtonText})
+    EXPECT_EQ(Window().palette().color(role), design.color(role)) << role;
+  for (QLabel* label : Window().findChildren<QLabel*>()) {
+    if (!label->isVisible()) continue;
+    const QPalette& p = label->palette();
+    EXPECT_GE(Contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5)
+        << label->objectName().toStdString();
+  }
+  for (QLineEdit* field : Window().findChildren<QLineEdit*>()) {
+    const QPalette& p = field->palette();
+    EXPECT_GE(Contrast(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5)
+        << field->objectName().toStdString();
+  }
+  QApplication::setPalette(desktop);
+}
+
+}  // namespace
+}  // namespace kolvane::testing

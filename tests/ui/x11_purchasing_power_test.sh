@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The « Pouvoir d'achat » window of the real program on Xvfb, under a window manager (jwm),
+# in French with "," and U+202F as separators. Opened by its button and by Ctrl+P, with the
+# keyboard (xdotool) typing into it, its answer read through AT-SPI by the fields' names:
+#   12 500 F of 1975 are worth 10 350,97 € of 2025 (the button);
+#   a year outside the series gets its plain line, and no box;
+#   1 000 S of 1970 are worth 440,93 €, 1 000 old markkaa of 1950 48,21 €, 1 000 mk of
+#   1980 604,59 € (Ctrl+P, the country taken from the main window's flag);
+#   it stays above the main window kept on top, Escape closes it, and the main window's
+#   close ends the program with it open.
+#   x11_purchasing_power_test.sh <kolvane> <assets folder>
+if [ -z "${KOLVANE_POWER_SESSION:-}" ]; then
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  code=0
+  KOLVANE_POWER_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" || code=$?
+  rm -rf "$runtime"
+  exit "$code"
+fi
+
+here=$(dirname "$0")
+source "$here/xvfb_session.sh"
+xvfb_session "$1" "$2"
+probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
+start_helper /usr/libexec/at-spi-bus-launcher
+start_helper jwm
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# No animations: they hold the keys back while they play. Kept on top.
+printf '[Paramètres]\nOuverture=1\nFermeture=1\n[Parametres]\nPremierPlan=1\n' |
+  iconv -f UTF-8 -t WINDOWS-1252 >"$bin/kolvane.ini"
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 start_program
+on_bus() { probe name-of-focus >/dev/null 2>&1; }
+wait_until on_bus || fail "the program's tree never reached the accessibility bus"
+wait_until has_ellipse || fail "the window never had its whole shape"
+xdotool windowfocus --sync "$window"
+wait_until probe focused "Montant" || fail "the amount never had the focus"
+
+title="Pouvoir d'achat"
+power_window=
+shown_power() { [ -n "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)" ]; }
+hidden_power() { ! shown_power; }
+# Waits for the window and for the focus in its year field, where the keys go.
+wait_open() {
+  power_window=$(mapped_window "^$title\$")
+  [ -n "$power_window" ] || fail "$1 opened no window; $(program_state)"
+  wait_until probe focused-in "$title" "Année du montant" ||
+    fail "$1: the year of the amount never had the focus"
+}
+value_is() { [ "$(probe text-in "$title" Valeur)" = "$1" ]; }
+expect_value() {  # <value> <what>
+  wait_until value_is "$1" ||
+    fail "$2: the value reads '$(probe text-in "$title" Valeur)', not '$1'"
+}
+# The main window's amount, typed over.
+type_amount() {
+  xdotool windowfocus --sync "$window"
+  wait_until probe focused-in kolvane "Montant" ||
+    fail "the amount never had the focus back; the focus is on '$(probe name-of-focus)'"
+  xdotool key --delay 40 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "$1"
+}
+
+# 1. The button, with the franc's flag: the amount comes along, the year is typed.
+type_amount 12500
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 267)) $((Y + 252)) click 1
+wait_open "the button"
+[ "$(probe text-in "$title" Montant)" = 12500 ] || fail "the amount did not come along"
+[ "$(probe text-in "$title" "Année de comparaison")" = 2025 ] ||
+  fail "the comparison year is not the series' last"
+xdotool type --delay 40 1975
+expect_value "10 350,97" "12 500 F of 1975"
+probe named-in "$title" "^12 500,00 francs de 1975 valent autant que 10 350,97 euros de 2025$" \
+  >/dev/null || fail "no sentence for 12 500 F of 1975"
+stacked_above "$power_window" "$window" || fail "the window is not above the main window"
+
+# 2. A year outside the series: its plain line, and no box.
+xdotool key ctrl+a
+xdotool type --delay 40 1850
+wait_until probe named-in "$title" "^Pas d'indice des prix en 1850 " >/dev/null ||
+  fail "no line for a year outside the series"
+value_is "" || fail "a value is left for a year outside the series"
+windows=$(probe windows)
+[ "$(wc -l <<<"$windows")" = 2 ] || fail "a window more than the two: $windows"
+
+# 3. Escape closes it.
+xdotool key Escape
+wait_until hidden_power || fail "Escape did not close the window"
+
+# 4. Ctrl+P, the country from the main window's flag, for each series but France.
+power_case() {  # <flag> <amount> <year> <value> <what>
+  probe press "$1" || fail "no flag $1"
+  wait_until probe checked "$1" || fail "the flag $1 was not selected"
+  type_amount "$2"
+  xdotool key ctrl+p
+  wait_open "Ctrl+P"
+  xdotool type --delay 40 "$3"
+  expect_value "$4" "$5"
+}
+power_case "Autriche, schilling" 1000 1970 "440,93" "1 000 S of 1970"
+probe named-in "$title" "^1 000,00 schillings de 1970 valent autant que 440,93 euros de 2025$" \
+  >/dev/null || fail "no sentence for 1 000 S of 1970"
+xdotool key Escape
+wait_until hidden_power || fail "Escape did not close the window"
+power_case "Finlande, mark finlandais" 1000 1950 "48,21" "1 000 old markkaa of 1950"
+probe named-in "$title" "^1 000,00 anciens markkaa de 1950 valent autant que 48,21 euros de" \
+  >/dev/null || fail "no sentence for 1 000 old markkaa of 1950"
+xdotool key ctrl+a
+xdotool type --delay 40 1980
+expect_value "604,59" "1 000 mk of 1980"
+
+# 5. The main window's close ends the program, the window open.
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 173)) $((Y + 7)) click 1
+expect_exit 0
+echo ok

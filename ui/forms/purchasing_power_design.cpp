@@ -1,0 +1,122 @@
+#include "ui/forms/purchasing_power_design.h"
+
+#include <QGridLayout>
+
+#include "core/price_series.h"
+#include "ui/design/design_controls.h"
+#include "ui/design/design_palette.h"
+
+namespace kolvane {
+namespace {
+
+constexpr int kWindowWidth = 460;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A field's caption, which gives Alt+letter its focus. Its text is the field's name, so that
+// a reader that says both says it once; it names the list of countries, whose own name on
+// Linux is the country chosen.
+QLabel* Caption(QDialog& window, const char* name, const QString& text, QWidget& field) {
+  auto* caption = NamedControl<QLabel>(window, name, text);
+  caption->setBuddy(&field);
+  return caption;
+}
+
+QLineEdit* Field(QDialog& window, const char* name, const char* reader_name, int width) {
+  auto* field = NamedControl<QLineEdit>(window, name);
+  field->setAccessibleName(QString::fromUtf8(reader_name));
+  if (width > 0) field->setFixedWidth(width);
+  return field;
+}
+
+// A text that comes and goes: its room is kept while it is hidden, so that nothing moves.
+QLabel* Note(QDialog& window, const char* name, const QColor& colour, int lines) {
+  auto* note = NamedControl<QLabel>(window, name);
+  note->setTextFormat(Qt::PlainText);
+  note->setWordWrap(true);
+  QPalette palette = note->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  note->setPalette(palette);
+  note->setMinimumHeight(note->fontMetrics().lineSpacing() * lines);
+  note->setAlignment(Qt::AlignLeft | (lines == 1 ? Qt::AlignVCenter : Qt::AlignTop));
+  QSizePolicy policy = note->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  note->setSizePolicy(policy);
+  return note;
+}
+
+}  // namespace
+
+PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
+  window.setObjectName(QStringLiteral("PurchasingPowerWindow"));
+  window.setWindowTitle(QStringLiteral("Pouvoir d'achat"));
+  window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // The main window's own colours, whatever the desktop's (a dark theme included).
+  window.setPalette(DesignPalette());
+  window.setFont(SansFace(13));
+
+  const QColor black(0, 0, 0), warning(150, 30, 0), grey(70, 70, 70);
+  PurchasingPowerDesign d{};
+  d.Amount = Field(window, "Amount", "Montant", 150);
+  d.AmountMoney = Note(window, "AmountMoney", black, 1);
+  d.Country = NamedControl<QComboBox>(window, "Country");
+  d.Country->setAccessibleName(QStringLiteral("Pays"));
+  for (const PriceSeries& series : AllPriceSeries()) d.Country->addItem(FromUtf8(series.country));
+  d.FromYear = Field(window, "FromYear", "Année du montant", 70);
+  d.FromYears = Note(window, "FromYears", grey, 1);
+  d.ToYear = Field(window, "ToYear", "Année de comparaison", 70);
+  d.Sentence = Note(window, "Sentence", black, 2);
+  d.Sentence->setFont(SansFace(14, true));
+  d.Sentence->setMinimumHeight(d.Sentence->fontMetrics().lineSpacing() * 2);
+  d.Value = Field(window, "Value", "Valeur", 150);
+  d.Value->setReadOnly(true);
+  d.ValueMoney = Note(window, "ValueMoney", black, 1);
+  d.Warning = Note(window, "Warning", warning, 2);
+  d.Source = Note(window, "Source", grey, 2);
+  d.Source->setFont(SansFace(11));
+  d.Source->setMinimumHeight(d.Source->fontMetrics().lineSpacing() * 2);
+  d.CloseButton = NamedControl<QPushButton>(window, "CloseButton", QStringLiteral("&Fermer"));
+  // Enter in a field presses nothing: the answer is already there.
+  d.CloseButton->setAutoDefault(false);
+
+  auto* grid = new QGridLayout(&window);
+  grid->setContentsMargins(14, 12, 14, 12);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(8);
+  grid->setColumnStretch(2, 1);
+  grid->addWidget(Caption(window, "AmountCaption", QStringLiteral("&Montant"), *d.Amount), 0, 0);
+  grid->addWidget(d.Amount, 0, 1);
+  grid->addWidget(d.AmountMoney, 0, 2);
+  grid->addWidget(Caption(window, "CountryCaption", QStringLiteral("&Pays"), *d.Country), 1, 0);
+  grid->addWidget(d.Country, 1, 1);
+  grid->addWidget(
+      Caption(window, "FromYearCaption", QStringLiteral("&Année du montant"), *d.FromYear), 2, 0);
+  grid->addWidget(d.FromYear, 2, 1, Qt::AlignLeft);
+  grid->addWidget(d.FromYears, 2, 2);
+  grid->addWidget(
+      Caption(window, "ToYearCaption", QStringLiteral("Année de &comparaison"), *d.ToYear), 3, 0);
+  grid->addWidget(d.ToYear, 3, 1, Qt::AlignLeft);
+  grid->addWidget(d.Sentence, 4, 0, 1, 3);
+  grid->addWidget(Caption(window, "ValueCaption", QStringLiteral("&Valeur"), *d.Value), 5, 0);
+  grid->addWidget(d.Value, 5, 1);
+  grid->addWidget(d.ValueMoney, 5, 2);
+  grid->addWidget(d.Warning, 6, 0, 1, 3);
+  grid->addWidget(d.Source, 7, 0, 1, 3);
+  grid->addWidget(d.CloseButton, 8, 2, Qt::AlignRight);
+
+  QWidget::setTabOrder(d.Amount, d.Country);
+  QWidget::setTabOrder(d.Country, d.FromYear);
+  QWidget::setTabOrder(d.FromYear, d.ToYear);
+  QWidget::setTabOrder(d.ToYear, d.Value);
+  QWidget::setTabOrder(d.Value, d.CloseButton);
+
+  // Tall enough for the longest texts at this width: the window never grows as they change.
+  window.setFixedSize(kWindowWidth, grid->hasHeightForWidth()
+                                        ? grid->totalHeightForWidth(kWindowWidth)
+                                        : grid->totalSizeHint().height());
+  return d;
+}
+
+}  // namespace kolvane
