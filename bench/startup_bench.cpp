@@ -1,8 +1,10 @@
 // Start-up of Kolvane against a bare Qt window (and the same with one line edit), on an X
 // server: the time from exec to the program's first window mapped, and the resident memory
 // (VmRSS) two seconds later. The programs run in turns; each figure is the median of the
-// rounds.
-//   startup_bench [rounds]   (uses $DISPLAY, or starts an Xvfb of its own when it is unset)
+// rounds. A second build of Kolvane, when given, runs in the same turns: two builds compared
+// under the same load, on a machine whose load moves.
+//   startup_bench [rounds] [other kolvane]
+//   (uses $DISPLAY, or starts an Xvfb of its own when it is unset)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -155,11 +157,12 @@ int main(int argc, char** argv) {
     std::string path;
     const char* argument;  // or nullptr
   };
-  const Program programs[] = {{"bare window", folder + "/bare_window", nullptr},
-                              {"bare + edit", folder + "/bare_window", "--edit"},
-                              {"kolvane", folder + "/kolvane", nullptr}};
-  constexpr int kPrograms = 3;
-  std::vector<Run> runs[kPrograms];
+  std::vector<Program> programs = {{"bare window", folder + "/bare_window", nullptr},
+                                   {"bare + edit", folder + "/bare_window", "--edit"},
+                                   {"kolvane", folder + "/kolvane", nullptr}};
+  if (argc > 2) programs.push_back({"other", argv[2], nullptr});
+  const int kPrograms = static_cast<int>(programs.size());
+  std::vector<std::vector<Run>> runs(programs.size());
   // Started from /tmp: the pictures must be found beside the executable.
   for (int round = 0; round < rounds + 1; ++round)
     for (int p = 0; p < kPrograms; ++p) {
@@ -170,8 +173,7 @@ int main(int argc, char** argv) {
       }
       if (round > 0) runs[p].push_back(run);  // the first round only warms the disk cache
     }
-  double ms[kPrograms];
-  double mb[kPrograms];
+  std::vector<double> ms(programs.size()), mb(programs.size());
   for (int p = 0; p < kPrograms; ++p) {
     std::vector<double> times;
     std::vector<long> rss;
@@ -186,6 +188,21 @@ int main(int argc, char** argv) {
               mb[2] / mb[0]);
   std::printf("  kolvane / bare + edit   %5.2fx time  %5.2fx memory\n", ms[2] / ms[1],
               mb[2] / mb[1]);
+  if (kPrograms > 3)
+    std::printf("  other / bare + edit     %5.2fx time  %5.2fx memory\n", ms[3] / ms[1],
+                mb[3] / mb[1]);
+  // Each round's programs run one after the other, under much the same load: the ratio
+  // within each round, then their median, moves less than the medians' ratio when the
+  // machine's load moves.
+  std::printf("median of each round's time ratio:\n");
+  for (int p = 2; p < kPrograms; ++p) {
+    for (int base = 0; base < 2; ++base) {
+      std::vector<double> ratios;
+      for (size_t r = 0; r < runs[p].size(); ++r)
+        ratios.push_back(runs[p][r].ms / runs[base][r].ms);
+      std::printf("  %s / %-14s %5.2fx\n", programs[p].label, programs[base].label, Median(ratios));
+    }
+  }
   XCloseDisplay(x);
   if (xvfb > 0) {
     kill(xvfb, SIGTERM);

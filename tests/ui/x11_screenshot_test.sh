@@ -44,14 +44,12 @@ grab() {
 }
 # Grabs until the area differs from <before>: the program has painted the new state.
 grab_changed() {
-  local file=$1 before=$2
+  local file=$1 before=$2 deadline=$((SECONDS + guard_seconds))
   shift 2
-  for _ in $(seq 50); do
-    grab "$file" "$@"
-    cmp -s "$file" "$before" || return 0
+  until grab "$file" "$@" && ! cmp -s "$file" "$before"; do
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Compares <shot> with its reference <name>, or writes the reference.
@@ -109,10 +107,20 @@ run_window() {  # <scale> <tag> [environment...]
   local shots=$work/shots/$tag
   mkdir -p "$shots"
 
-  # At rest: the whole window, the clock and the amount field's caret left out.
-  local rest=$shots/rest.png
-  sleep 0.5  # no state to wait for: the window is still; the first paint is done by now
-  grab "$rest" 0 0 336 323
+  # At rest: the whole window, the clock and the amount field's caret left out. Its painting
+  # may come late on a busy machine: it is grabbed until it matches its reference (with
+  # --update, until two grabs in a row are alike).
+  local rest=$shots/rest.png against=$references/rest_${scale}x.png
+  local left_out=("$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))"
+    "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))")
+  [ "$update" = --update ] && against=$rest.before
+  at_rest() {
+    [ "$update" = --update ] && [ -f "$rest" ] && cp "$rest" "$rest.before"
+    grab "$rest" 0 0 336 323
+    [ -f "$against" ] && check compare "$rest" "$against" 1.0 "${left_out[@]}" >/dev/null
+  }
+  # A window that never matches is reported by the comparison.
+  if [ -f "$against" ] || [ "$update" = --update ]; then wait_until at_rest || true; fi
   # The whole window, at its own size and on the screen, not made fullscreen.
   local w h left top screen_w screen_h
   read -r w h left top <<<"$(geometry "$window")"
@@ -122,8 +130,7 @@ run_window() {  # <scale> <tag> [environment...]
   ((left >= 0 && top >= 0 && left + w <= screen_w && top + h <= screen_h)) ||
     complain "$tag: the window, $(placement), is not whole on the $screen_w x $screen_h screen"
   ! fullscreen || complain "$tag: the window was made fullscreen: $(placement)"
-  compare "$rest" "rest_$((scale))x.png" "$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))" \
-    "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))"
+  compare "$rest" "rest_$((scale))x.png" "${left_out[@]}"
 
   local entry name left top w h
   for entry in "${controls[@]}"; do
@@ -168,12 +175,18 @@ run_window() {  # <scale> <tag> [environment...]
     compare "$shots/$target.focus.png" "${target}_focus_${scale}x.png"
   done
 
-  # The result field holds the lira's digits once its painting has settled.
+  # The result field holds the lira's digits once it matches its reference: a busy program
+  # may still be taking the typed keys while two grabs in a row are alike. With --update,
+  # once its painting has settled.
   lira_shown() {
-    grab "$shots/lira_$1.png" 16 176 113 21
-    ! [ -f "$shots/lira_$1.last.png" ] || ! cmp -s "$shots/lira_$1.png" "$shots/lira_$1.last.png" ||
-      return 0
-    cp "$shots/lira_$1.png" "$shots/lira_$1.last.png"
+    local shot=$shots/lira_$1.png last=$shots/lira_$1.last.png
+    grab "$shot" 16 176 113 21
+    if [ "$update" != --update ]; then
+      check compare "$shot" "$references/lira_${1}_${scale}x.png" 1.0 >/dev/null 2>&1
+      return
+    fi
+    ! [ -f "$last" ] || ! cmp -s "$shot" "$last" || return 0
+    cp "$shot" "$last"
     return 1
   }
   # The lira: 123456789012 euros, at 2 and 4 decimals, shows from its first digit.
@@ -198,7 +211,9 @@ run_window() {  # <scale> <tag> [environment...]
   echo "$tag title sharpness: $(check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)))"
   check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)) >"$work/sharp_$tag"
 
-  power_window_shots "$shots"
+  # A window manager frames the « Pouvoir d'achat » window, whose references are unframed:
+  # there it is only checked to open at its own size.
+  if [ "$tag" = jwm_2x ]; then power_window_whole; else power_window_shots "$shots"; fi
 
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null || true
@@ -264,6 +279,22 @@ power_window_shots() {
   awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
     complain "$tag « Pouvoir d'achat » focused: a text below 4.5:1"
   xdotool key Escape
+  wait_until power_gone || complain "$tag « Pouvoir d'achat »: Escape did not close it"
+}
+
+# The « Pouvoir d'achat » window opens at its own size, not fullscreen, and Escape closes it.
+power_window_whole() {
+  xdotool mousemove $((X + 168 * scale)) $((Y + 100 * scale))
+  xdotool key ctrl+p
+  local power
+  power=$(mapped_window "^Pouvoir d'achat\$")
+  [ -n "$power" ] || { complain "$tag: Ctrl+P opened no « Pouvoir d'achat » window"; return; }
+  xprop -id "$power" _NET_WM_STATE | grep -q FULLSCREEN &&
+    complain "$tag « Pouvoir d'achat »: made fullscreen"
+  local width
+  width=$(xdotool getwindowgeometry --shell "$power" | sed -n 's/^WIDTH=//p')
+  [ "$width" -lt 1280 ] || complain "$tag « Pouvoir d'achat »: $width pixels wide, the screen's width"
+  xdotool windowactivate --sync "$power" key Escape 2>/dev/null || xdotool key Escape
   wait_until power_gone || complain "$tag « Pouvoir d'achat »: Escape did not close it"
 }
 

@@ -2,34 +2,34 @@
 //
 // Before a window with edits can appear, fontconfig must read its configuration and cache,
 // and Qt must build its font database from them: together the largest cost of start-up, and
-// neither needs the GUI thread. A second thread starts fontconfig while the toolkit connects
-// to the display, then builds Qt's font database while the GUI thread creates the window's
-// first controls. Qt's font database locks itself, so a control that needs a font before
-// the database is ready simply waits for it.
+// neither needs the GUI thread. A second thread builds Qt's font database, fontconfig's start
+// included, while the GUI thread reads the pictures and creates the window's controls. Qt's
+// font database is thread-safe: it holds its lock while it is built, so a control that needs
+// a font before the database is ready waits for it.
+//
+// Fontconfig reads the decimals of its files through the C library's locale (localeconv),
+// so the thread must start once the locale is final: after the application object has set
+// the user's locale, and after the program's own setlocale calls. Made after the
+// application object, it is also destroyed, and its thread joined, before that object is.
 #pragma once
 
-#include <future>
 #include <thread>
 
 namespace kolvane {
 
 class FontWarmUp {
  public:
-  // Starts fontconfig on a thread of its own.
+  // Starts the thread; the application object must exist. Where no thread can be started,
+  // the fonts are loaded when first needed, as without it.
   FontWarmUp();
-  // To be called once the application object exists: the thread goes on to Qt's database.
-  void ApplicationReady();
-  // Waits for the thread; to be called before the application object is destroyed.
-  void Finish();
+  // Waits for the thread.
   ~FontWarmUp();
 
   FontWarmUp(const FontWarmUp&) = delete;
   FontWarmUp& operator=(const FontWarmUp&) = delete;
 
  private:
-  std::promise<bool> application_;
   std::thread thread_;
-  bool told_ = false;
 };
 
 }  // namespace kolvane

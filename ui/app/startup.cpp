@@ -1,14 +1,13 @@
 #include "ui/app/startup.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QSessionManager>
 #include <clocale>
 
 #include "locale/system_separators.h"
 #include "settings/program_layout.h"
 #include "settings/settings_state.h"
+#include "ui/app/application_icon.h"
 #include "ui/app/application_title.h"
 #include "ui/app/command_line.h"
 #include "ui/app/font_warm_up.h"
@@ -61,26 +60,20 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
 }
 
 int RunKolvane(int& argc, char** argv) {
-  FontWarmUp fonts;
   QApplication app(argc, argv);
   if (const auto refused = CheckArguments(QApplication::arguments())) return Deliver(*refused);
   // QApplication switched the C library to the user's locale; the number rules are the
   // program's own, so C's number formatting stays neutral.
   std::setlocale(LC_NUMERIC, "C");
+  // Qt's font database is built on a second thread while the window is made. Started after
+  // the last setlocale, which its fontconfig reads; declared after the application object,
+  // so that its thread is joined before that object goes, whatever ends the start.
+  const FontWarmUp fonts;
   QApplication::setApplicationName(
       QString::fromStdString(ApplicationTitle(QApplication::applicationFilePath().toStdString())));
   // Desktops that match windows to their menu entry by name (Wayland's app id) find it.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kolvane"));
-  // The window's and the notification area's icon: true colour, at every size drawn.
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(ReadBuiltIn(
-        QStringLiteral(":/design/icons/hicolor/%1x%1/apps/org.example.Kolvane.png").arg(size),
-        "PNG")));
-  QApplication::setWindowIcon(icon);
-  // Qt's font database is built on the warm-up thread while the window's first controls
-  // are created.
-  fonts.ApplicationReady();
+  SetApplicationIconAfterFirstFrame();
   int code = 1;
   try {
     const SettingsLocation settings = SettingsLocationOfProgram(kBackgroundPicture);
@@ -88,7 +81,6 @@ int RunKolvane(int& argc, char** argv) {
   } catch (...) {
     ShowErrorBox(FailureMessage(std::current_exception()));
   }
-  fonts.Finish();
   return code;
 }
 

@@ -16,7 +16,7 @@ namespace {
 class SystemTrayHost : public QObject, public TrayHost {
  public:
   SystemTrayHost() {
-    icon_.setIcon(QApplication::windowIcon());
+    icon_.setToolTip(QString::fromUtf8(kTrayIconName));
     connect(&icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
               if (reason == QSystemTrayIcon::Trigger) Pressed(Qt::LeftButton);
@@ -27,9 +27,8 @@ class SystemTrayHost : public QObject, public TrayHost {
   bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
   bool Show() override {
     if (!Available()) return false;
-    // Named when first shown, not while the window is made: a tooltip set then makes Qt
-    // load its fonts while the font warm-up is still under way, which can crash.
-    if (icon_.toolTip().isEmpty()) icon_.setToolTip(QString::fromUtf8(kTrayIconName));
+    // The application's icon as it is now: it is given after the window's first frame.
+    icon_.setIcon(QApplication::windowIcon());
     icon_.show();
     // While the icon can be clicked: the events it is pressed by, and the releases pressed
     // buttons wait for (see eventFilter).

@@ -41,10 +41,15 @@ TEST_F(TForm1Test, AFlagResetsTheFieldsAndChangesTheCaptions) {
 }
 
 TEST_F(TForm1Test, TheCaptionLabelsSizeToTheirTextOnceShown) {
+  const char* const labels[] = {"Label1", "GroupBox2", "Label3", "Label2"};
   form_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-  QTest::qWait(20);
-  for (const char* label : {"Label1", "GroupBox2", "Label3", "Label2"})
+  // Fitted at their first painting, which comes after the window is exposed.
+  EXPECT_TRUE(WaitFor([&] {
+    for (const char* label : labels)
+      if (Control(label).size() != Control(label).sizeHint()) return false;
+    return true;
+  }));
+  for (const char* label : labels)
     EXPECT_EQ(Control(label).size(), Control(label).sizeHint()) << label;
   Click("Image11");
   EXPECT_EQ(Control("GroupBox2").size(), Control("GroupBox2").sizeHint());
