@@ -35,6 +35,13 @@ class TextReader {
     return true;
   }
 
+  // The run of digits at the current place, taken whole.
+  std::string_view TakeDigits() {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
+
   void SkipBlanks() {
     while (Take(' ')) {
     }
@@ -50,7 +57,6 @@ class TextReader {
 std::optional<DecimalNumber> ReadNumber(std::string_view text, const Separators& seps) {
   TextReader in(text);
   bool negative = false;
-  std::string digits;
   in.SkipBlanks();
   if (in.Take('-')) {
     negative = true;
@@ -58,23 +64,11 @@ std::optional<DecimalNumber> ReadNumber(std::string_view text, const Separators&
     in.Take('+');
   }
 
-  bool seen_digit_or_separator = false;
-  long long fraction_digits = 0;
-  auto read_digits = [&](bool fraction) {
-    while (IsDigit(in.Peek())) {
-      const char d = in.Peek();
-      in.Skip();
-      seen_digit_or_separator = true;
-      if (fraction) ++fraction_digits;
-      if (d != '0' || !digits.empty()) digits += d;
-    }
-  };
-  read_digits(false);
-  if (in.Take(SeparatorText(seps.decimal))) {
-    seen_digit_or_separator = true;
-    read_digits(true);
-  }
-  if (!seen_digit_or_separator) return std::nullopt;
+  const std::string_view integer = in.TakeDigits();
+  std::string_view fraction;
+  const bool point = in.Take(SeparatorText(seps.decimal));
+  if (point) fraction = in.TakeDigits();
+  if (integer.empty() && !point) return std::nullopt;
 
   long long exponent = 0;
   if (in.Take('E') || in.Take('e')) {
@@ -94,14 +88,20 @@ std::optional<DecimalNumber> ReadNumber(std::string_view text, const Separators&
   in.SkipBlanks();
   if (!in.AtEnd()) return std::nullopt;
 
-  if (digits.empty()) return DecimalNumber();
-  exponent -= fraction_digits;
+  const auto nonzero = [](std::string_view run) {
+    return run.find_first_not_of('0') != std::string_view::npos;
+  };
+  if (!nonzero(integer) && !nonzero(fraction)) return DecimalNumber();
+  exponent -= static_cast<long long>(fraction.size());
   // Only a text of billions of digits gets here; its value is beyond any range anyway.
   constexpr long long kExponentRange = std::numeric_limits<int>::max() / 4;
   if (exponent < -kExponentRange || exponent > kExponentRange ||
-      digits.size() > static_cast<std::size_t>(kExponentRange)) {
+      integer.size() + fraction.size() > static_cast<std::size_t>(kExponentRange)) {
     return std::nullopt;
   }
+  std::string digits;
+  digits.reserve(integer.size() + fraction.size());
+  digits.append(integer).append(fraction);
   return DecimalNumber::FromDigits(negative, std::move(digits), static_cast<int>(exponent));
 }
 
