@@ -1,23 +1,15 @@
-// kolvane-convert from its arguments to its exit status.
+// kolvane-convert from its arguments to its exit status: reads the command line and sends
+// it to its mode (help, list, a line mode, a table, the purchasing power).
 #pragma once
 
 #include <cstdio>
 #include <span>
-#include <string>
 #include <string_view>
 
+#include "cli/exit_status.h"
 #include "core/number_text.h"
-#include "core/text_conversion.h"
 
 namespace kolvane {
-
-inline constexpr int kExitConverted = 0;
-inline constexpr int kExitBadLine = 1;  // an amount could not be converted, or writing failed
-inline constexpr int kExitUsage = 2;
-
-// Why the amount `text` has no result, in French: the text quoted short and harmless for a
-// terminal, then the reason.
-std::string RefusalText(AmountError error, std::string_view text);
 
 // The whole program: `args` are the arguments after its name, `locale` the user's
 // separators. Returns the exit status.

@@ -4,7 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "cli/convert_command.h"
+#include "cli/exit_status.h"
+#include "cli/refusal_text.h"
 #include "core/terminal_quote.h"
 
 namespace kolvane {

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/convert_command.h"
 #include "cli/csv_reader.h"
+#include "cli/exit_status.h"
 #include "cli/field_conversions.h"
 #include "cli/messages.h"
 #include "cli/output_block.h"
 #include "cli/power_messages.h"
+#include "cli/refusal_text.h"
 #include "cli/table_messages.h"
 #include "cli/year_text.h"
 
