@@ -188,8 +188,11 @@ void BM_ConvertLine(benchmark::State& state) {
   const TextConversion conversion(*FindCurrency("DEM"), *FindCurrency("FRF"), Rounding::kTwo,
                                   std::nullopt, Separators{U',', U'\u202F'});
   bool odd = false;
+  std::string out;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(conversion.Apply(odd ? "1\u202F234\u202F567,89" : "42,5"));
+    out.clear();
+    benchmark::DoNotOptimize(conversion.Convert(odd ? "1\u202F234\u202F567,89" : "42,5", out));
+    benchmark::DoNotOptimize(out);
     odd = !odd;
   }
   state.SetItemsProcessed(state.iterations());

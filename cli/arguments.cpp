@@ -14,8 +14,8 @@ ParsedArguments Refuse(std::string reason) { return {std::nullopt, std::move(rea
 
 bool LooksLikeNegativeAmount(std::string_view arg) {
   if (arg.size() < 2 || arg[0] != '-') return false;
-  char c = arg[1];
-  return (c >= '0' && c <= '9') || c == '.' || c == ',';
+  const char c = arg[1];
+  return IsDigit(c) || c == '.' || c == ',';
 }
 
 std::optional<int> WholeNumber(std::string_view text) {

@@ -39,11 +39,12 @@ int Finish(std::FILE* out, std::FILE* err, int status) {
   return status;
 }
 
-// What the line modes need of a result: whether it converted, and in words why not.
-bool Converted(const TextResult& result) { return result.ok(); }
+// What the line modes need of a conversion's outcome: whether it converted, and in words why
+// not.
+bool Converted(AmountError error) { return error == AmountError::kNone; }
 bool Converted(const PowerConverted& result) { return result.ok(); }
-std::string Refusal(const TextConversion&, const TextResult& result, std::string_view text) {
-  return RefusalText(result.error, text);
+std::string Refusal(const TextConversion&, AmountError error, std::string_view text) {
+  return RefusalText(error, text);
 }
 std::string Refusal(const YearAmountConverter& conversion, const PowerConverted& result,
                     std::string_view text) {
@@ -75,8 +76,8 @@ int RunTable(const CliOptions& options, const Currency* from, const Currency& to
   return Finish(out, err, status);
 }
 
-// Converts `in` line by line with `conversion`, which has TextResult Apply(text) and
-// bool AppendTo(text, out).
+// Converts `in` line by line with `conversion`, whose Convert(text, out) appends the result
+// and returns the outcome, read once.
 template <typename Conversion>
 bool ConvertLines(const Conversion& conversion, bool line_buffered, std::FILE* in, std::FILE* out,
                   std::FILE* err) {
@@ -99,10 +100,10 @@ bool ConvertLines(const Conversion& conversion, bool line_buffered, std::FILE* i
   for (std::string_view line; lines.Next(line);) {
     ++number;
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!conversion.AppendTo(line, block)) {
+    const auto outcome = conversion.Convert(line, block);
+    if (!Converted(outcome)) {
       all_converted = false;
-      Complain(err, "ligne " + std::to_string(number) + " : " +
-                        Refusal(conversion, conversion.Apply(line), line));
+      Complain(err, "ligne " + std::to_string(number) + " : " + Refusal(conversion, outcome, line));
     }
     block += '\n';
     if (interactive || block.size() >= kBlock) {
@@ -129,14 +130,11 @@ int ConvertOperand(const Conversion& conversion, const CliOptions& options, std:
   if (amount == "-") {
     all_converted = ConvertLines(conversion, options.line_buffered, in, out, err);
   } else {
-    const auto result = conversion.Apply(amount);
-    all_converted = Converted(result);
-    if (all_converted) {
-      Write(out, result.text + "\n");
-    } else {
-      std::fputc('\n', out);
-      Complain(err, Refusal(conversion, result, amount));
-    }
+    std::string result;
+    const auto outcome = conversion.Convert(amount, result);
+    all_converted = Converted(outcome);
+    Write(out, result + "\n");
+    if (!all_converted) Complain(err, Refusal(conversion, outcome, amount));
   }
   return Finish(out, err, all_converted ? kExitConverted : kExitBadLine);
 }
@@ -177,11 +175,6 @@ std::string RefusalText(AmountError error, std::string_view text) {
       return QuotedForTerminal(text) + " est hors des limites du calcul exact";
   }
   return QuotedForTerminal(text) + " : aucune erreur";
-}
-
-bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out,
-                   std::FILE* err) {
-  return ConvertLines(conversion, false, in, out, err);
 }
 
 int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,

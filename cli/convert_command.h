@@ -19,11 +19,6 @@ inline constexpr int kExitUsage = 2;
 // terminal, then the reason.
 std::string RefusalText(AmountError error, std::string_view text);
 
-// Converts `in` line by line, in order, without holding more than one line: each result on
-// its own line of `out`, an empty line and a message on `err` (with the line's number) for
-// each line that fails. A line may end in "\r\n". Returns false when any line failed.
-bool ConvertStream(const TextConversion& conversion, std::FILE* in, std::FILE* out, std::FILE* err);
-
 // The whole program: `args` are the arguments after its name, `locale` the user's
 // separators. Returns the exit status.
 int RunConvertCommand(std::span<const std::string_view> args, const Separators& locale,

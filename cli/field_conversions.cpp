@@ -18,8 +18,4 @@ const TextConversion& FieldConversions::From(const Currency& from) {
   return *conversion;
 }
 
-TextResult FieldConversions::Apply(std::string_view amount, const Currency& from) {
-  return From(from).Apply(amount);
-}
-
 }  // namespace kolvane

@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "core/text_conversion.h"
 
@@ -19,9 +18,6 @@ class FieldConversions {
                    const Separators& read, const Separators& write);
   ~FieldConversions();
 
-  // `amount`, in `from`, converted: the result text, or the French reason there is none
-  // (quoting the amount).
-  TextResult Apply(std::string_view amount, const Currency& from);
   // The conversion from `from`, made the first time it is asked for.
   const TextConversion& From(const Currency& from);
 

@@ -86,7 +86,7 @@ PowerConverted PowerAmountConverter::Convert(std::string_view amount, int year,
   const PowerResult worth = rule->Worth(*value, year);
   if (!worth.ok()) return {{}, PowerFailure::kAmount, AmountError::kBeyondExactRange, series, year};
   if (rule->IsRough(year)) notice_.Give(*series);
-  return {FormatAmount(worth.value, decimals_, write_), PowerFailure::kNone, AmountError::kNone,
+  return {WriteAmount(worth.value, decimals_, write_), PowerFailure::kNone, AmountError::kNone,
           series, year};
 }
 

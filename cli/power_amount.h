@@ -88,11 +88,11 @@ class YearAmountConverter {
   YearAmountConverter(const PowerAmountConverter& amounts, int year, std::string_view code)
       : amounts_(amounts), year_(year), code_(code) {}
 
-  PowerConverted Apply(std::string_view text) const { return amounts_.Convert(text, year_, code_); }
-  bool AppendTo(std::string_view text, std::string& out) const {
+  // Appends the result of `text` to `out` when there is one; the outcome says why not.
+  PowerConverted Convert(std::string_view text, std::string& out) const {
     PowerConverted result = amounts_.Convert(text, year_, code_);
     if (result.ok()) out += result.text;
-    return result.ok();
+    return result;
   }
   std::string_view code() const { return code_; }
   std::string_view to_code() const { return amounts_.to_code(); }

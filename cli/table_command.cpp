@@ -112,8 +112,8 @@ class TableRewriter {
     if (power_) return PowerRecord(record, field, amount, from, out);
     const TextConversion& conversion = amounts_.From(*from);
     result_.clear();
-    if (!conversion.AppendTo(amount, result_)) {
-      const AmountError error = conversion.Apply(amount).error;
+    if (const AmountError error = conversion.Convert(amount, result_);
+        error != AmountError::kNone) {
       return Unconverted(record, KindOf(error),
                          FieldProblem(record.number, amount_field_ + 1, RefusalText(error, amount)),
                          out);

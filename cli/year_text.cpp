@@ -1,9 +1,10 @@
 #include "cli/year_text.h"
 
+#include "core/decimal.h"
+
 namespace kolvane {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDateSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
 
 // The four characters of `text` from `at` as a number; nullopt unless they are digits.

@@ -5,8 +5,6 @@
 namespace kolvane {
 namespace {
 
-bool IsSpaceLike(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F'; }
-
 // The thousands separators a text may hold under `seps`, UTF-8 encoded.
 std::vector<std::string> GroupSeparators(const Separators& seps) {
   if (IsSpaceLike(seps.thousands)) return {Utf8(U'\u202F'), Utf8(U'\u00A0'), " "};
@@ -46,7 +44,9 @@ std::optional<std::string> WithoutGrouping(std::string_view text, const Separato
     char c = text[i];
     if (IsDigit(c)) {
       if (in_integer) ++run;
-    } else if (run > 0 && in_integer) {
+    } else if (in_integer && (run > 0 || (c != ' ' && c != '+' && c != '-'))) {
+      // The integer part ends at its first other character; before its digits only blanks
+      // and the sign may come, and a fraction with no integer digits has no groups.
       if (grouped && run != 3) return std::nullopt;
       in_integer = false;
     }
@@ -60,16 +60,16 @@ std::optional<std::string> WithoutGrouping(std::string_view text, const Separato
 }  // namespace
 
 std::optional<DecimalNumber> ReadAmount(std::string_view text, const Separators& seps) {
-  if (seps.thousands == U'\0') return ScanNumber(text, seps);
+  if (seps.thousands == U'\0') return ReadNumber(text, seps);
   std::optional<std::string> plain = WithoutGrouping(text, seps);
   if (!plain) return std::nullopt;
-  return ScanNumber(*plain, seps);
+  return ReadNumber(*plain, seps);
 }
 
-std::string FormatAmount(const DecimalNumber& number, int decimals, const Separators& seps) {
-  const std::string& digits = number.digits;
+std::string WriteAmount(const DecimalNumber& number, int decimals, const Separators& seps) {
+  const std::string& digits = number.Digits();
   const int n = static_cast<int>(digits.size());
-  const int point = n + number.exponent;  // digits before the decimal point
+  const int point = n + number.Exponent();  // digits before the decimal point
   std::string integer, fraction;
   if (point >= n) {
     integer = digits + std::string(point - n, '0');
@@ -84,7 +84,7 @@ std::string FormatAmount(const DecimalNumber& number, int decimals, const Separa
 
   std::string out;
   out.reserve(integer.size() * 2 + fraction.size() + 4);
-  if (number.negative && !number.IsZero()) out += '-';
+  if (number.IsNegative()) out += '-';
   const std::string group = seps.thousands == U'\0' ? std::string() : Utf8(seps.thousands);
   for (std::size_t i = 0; i < integer.size(); ++i) {
     if (i > 0 && (integer.size() - i) % 3 == 0) out += group;

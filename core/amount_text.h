@@ -1,15 +1,17 @@
-// Amounts as the command line reads and writes them: exact decimals in the locale's form.
+// Amounts read and written whole: exact decimals in the locale's form, grouped or not, every
+// digit kept. ReadAmount adds grouping to ReadNumber's grammar; WriteAmount writes what the
+// engine computes.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "core/number_grammar.h"
 
 namespace kolvane {
 
-// The exact value of an amount text: the number text rules (blanks, sign, digits, decimal
+// The exact value of an amount text: ReadNumber's grammar (blanks, sign, digits, decimal
 // separator, exponent), plus thousands separators between groups of three integer digits, so
 // that a grouped result reads back. Where the locale groups with a space-like character
 // (U+202F, U+00A0 or " "), any of the three is taken. A separator anywhere else, or a group
@@ -21,6 +23,6 @@ std::optional<DecimalNumber> ReadAmount(std::string_view text, const Separators&
 // `decimals` zeros after the point: "-" unless it is zero, the integer digits grouped by
 // three with the thousands separator (none when it is U'\0'), the decimal separator and
 // exactly `decimals` decimals (no separator when `decimals` is 0). Exact on every length.
-std::string FormatAmount(const DecimalNumber& number, int decimals, const Separators& seps);
+std::string WriteAmount(const DecimalNumber& number, int decimals, const Separators& seps);
 
 }  // namespace kolvane

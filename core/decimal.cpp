@@ -14,9 +14,6 @@ namespace {
 // DecimalOf keeps this many significant digits.
 constexpr int kExtendedDigits = 18;
 
-// GCC's 128-bit integer: wide enough for any product below 10^38, so the rounding of every
-// ordinary conversion is decided on machine integers.
-__extension__ typedef unsigned __int128 Wide;
 constexpr std::size_t kWideDigits = 38;  // 10^38 < 2^128
 constexpr Wide kWideMax = ~Wide{0};
 
@@ -41,12 +38,6 @@ std::string WideDigits(Wide w) {
   char* p = end;
   for (; w != 0; w /= 10) *--p = static_cast<char>('0' + static_cast<unsigned>(w % 10));
   return std::string(p, end);
-}
-
-DecimalNumber Canonical(bool negative, std::string digits, int exponent) {
-  DecimalNumber d{negative, std::move(digits), exponent};
-  DropTrailingZeros(d);
-  return d;
 }
 
 // The 128-bit form of the ratio: num * 10^shift / den rounded half away from zero; false
@@ -109,77 +100,73 @@ std::string BigQuotient(const std::string& a, const std::string& t, const std::s
 
 }  // namespace
 
-void DropTrailingZeros(DecimalNumber& number) {
-  const auto last = number.digits.find_last_not_of('0');
-  const std::size_t kept = last == std::string::npos ? 0 : last + 1;
-  number.exponent += static_cast<int>(number.digits.size() - kept);
-  number.digits.resize(kept);
-  if (number.digits.empty()) number = DecimalNumber{};
+DecimalNumber DecimalNumber::FromDigits(bool negative, std::string digits, int exponent) {
+  DecimalNumber number;
+  const auto last = digits.find_last_not_of('0');
+  if (last == std::string::npos) return number;  // zero, which has no sign
+  number.exponent_ = exponent + static_cast<int>(digits.size() - 1 - last);
+  digits.resize(last + 1);
+  digits.erase(0, digits.find_first_not_of('0'));
+  number.digits_ = std::move(digits);
+  number.negative_ = negative;
+  return number;
 }
 
 DecimalNumber DecimalOfScaled(std::int64_t coefficient, int scale) {
-  DecimalNumber d{coefficient < 0, std::to_string(coefficient < 0 ? -coefficient : coefficient),
-                  -scale};
-  if (coefficient == 0) d.digits.clear();
-  DropTrailingZeros(d);
-  return d;
+  // The magnitude as unsigned, so that the lowest coefficient has one too.
+  const std::uint64_t magnitude = coefficient < 0 ? 0 - static_cast<std::uint64_t>(coefficient)
+                                                  : static_cast<std::uint64_t>(coefficient);
+  return DecimalNumber::FromDigits(coefficient < 0, std::to_string(magnitude), -scale);
 }
 
-DecimalNumber DecimalOne() { return DecimalNumber{false, std::string(1, '1'), 0}; }
+DecimalNumber DecimalOne() { return DecimalNumber::FromDigits(false, "1", 0); }
 
 DecimalNumber DecimalOf(Extended value) {
-  DecimalNumber number;
-  if (value == 0 || !std::isfinite(value)) return number;
+  if (value == 0 || !std::isfinite(value)) return DecimalNumber();
   char buf[64];
   // glibc converts exactly and rounds to nearest. The radix character follows LC_NUMERIC,
   // which the GUI toolkit sets from the user's locale and which may take several bytes, so
   // the digits are picked out one by one.
   std::snprintf(buf, sizeof buf, "%.*Le", kExtendedDigits - 1, std::fabs(value));
+  std::string digits;
   const char* p = buf;
   for (; *p != '\0' && *p != 'e'; ++p) {
-    if (IsDigit(*p)) number.digits += *p;
+    if (IsDigit(*p)) digits += *p;
   }
   const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-  number.negative = value < 0;
-  number.exponent = exponent - (kExtendedDigits - 1);
-  DropTrailingZeros(number);
-  return number;
+  return DecimalNumber::FromDigits(value < 0, std::move(digits), exponent - (kExtendedDigits - 1));
 }
 
 std::optional<Extended> ToExtended(const DecimalNumber& number) {
   Extended magnitude = 0;
   if (!number.IsZero()) {
     // No radix character in the text, so the locale's decimal point plays no part.
-    const std::string text = number.digits + 'e' + std::to_string(number.exponent);
+    const std::string text = number.Digits() + 'e' + std::to_string(number.Exponent());
     errno = 0;
     magnitude = std::strtold(text.c_str(), nullptr);
     // ERANGE also flags an underflow to a subnormal or to zero, which is accepted.
     if (std::isinf(magnitude)) return std::nullopt;
   }
-  return number.negative ? -magnitude : magnitude;
+  return number.IsNegative() ? -magnitude : magnitude;
 }
 
 DecimalNumber RoundedAtPower(const DecimalNumber& number, long unit) {
-  if (number.IsZero() || number.exponent >= unit) return number;
-  const long dropped = unit - number.exponent;
-  const long size = static_cast<long>(number.digits.size());
-  if (dropped > size) return DecimalNumber{};  // below a tenth of the unit
-  DecimalNumber rounded = number;
+  if (number.IsZero() || number.Exponent() >= unit) return number;
+  const long dropped = unit - number.Exponent();
+  const long size = static_cast<long>(number.Digits().size());
+  if (dropped > size) return DecimalNumber();  // below a tenth of the unit
   const std::size_t keep = static_cast<std::size_t>(size - dropped);
-  const bool carry = rounded.digits[keep] >= '5';
-  rounded.digits.resize(keep);
-  rounded.exponent = static_cast<int>(unit);
-  if (carry) {
+  std::string digits = number.Digits().substr(0, keep);
+  if (number.Digits()[keep] >= '5') {
     std::size_t i = keep;
-    while (i > 0 && rounded.digits[i - 1] == '9') rounded.digits[--i] = '0';
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
     if (i > 0) {
-      ++rounded.digits[i - 1];
+      ++digits[i - 1];
     } else {
-      rounded.digits.insert(rounded.digits.begin(), '1');
+      digits.insert(digits.begin(), '1');
     }
   }
-  DropTrailingZeros(rounded);
-  return rounded;
+  return DecimalNumber::FromDigits(number.IsNegative(), std::move(digits), static_cast<int>(unit));
 }
 
 DecimalNumber RoundedToDecimals(const DecimalNumber& number, int decimals) {
@@ -189,22 +176,23 @@ DecimalNumber RoundedToDecimals(const DecimalNumber& number, int decimals) {
 std::optional<DecimalNumber> RoundedRatio(const DecimalNumber& amount, const DecimalNumber& times,
                                           const DecimalNumber& over, int decimals) {
   if (over.IsZero() || decimals < 0 || decimals > 18) return std::nullopt;
-  if (amount.IsZero() || times.IsZero()) return DecimalNumber{};
-  const bool negative = (amount.negative != times.negative) != over.negative;
+  if (amount.IsZero() || times.IsZero()) return DecimalNumber();
+  const bool negative = (amount.IsNegative() != times.IsNegative()) != over.IsNegative();
 
   // value * 10^decimals = num * 10^shift / den, with num and den whole numbers.
-  const long shift = static_cast<long>(amount.exponent) + times.exponent - over.exponent + decimals;
+  const long shift =
+      static_cast<long>(amount.Exponent()) + times.Exponent() - over.Exponent() + decimals;
   // num < 10^(its digits) and den >= 10^(its digits - 1 - shift): when num has fewer digits
   // than den / 10, the quotient is below a tenth and rounds to zero.
-  const long num_digits = static_cast<long>(amount.digits.size() + times.digits.size());
-  if (shift < 0 && num_digits < static_cast<long>(over.digits.size()) - 1 - shift) {
-    return DecimalNumber{};
+  const long num_digits = static_cast<long>(amount.Digits().size() + times.Digits().size());
+  if (shift < 0 && num_digits < static_cast<long>(over.Digits().size()) - 1 - shift) {
+    return DecimalNumber();
   }
   std::string digits;
-  if (!WideQuotient(amount.digits, times.digits, over.digits, shift, digits)) {
-    digits = BigQuotient(amount.digits, times.digits, over.digits, shift);
+  if (!WideQuotient(amount.Digits(), times.Digits(), over.Digits(), shift, digits)) {
+    digits = BigQuotient(amount.Digits(), times.Digits(), over.Digits(), shift);
   }
-  return Canonical(negative, std::move(digits), -decimals);
+  return DecimalNumber::FromDigits(negative, std::move(digits), -decimals);
 }
 
 }  // namespace kolvane

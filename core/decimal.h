@@ -16,39 +16,57 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 using Extended = long double;
 
+// GCC's 128-bit unsigned integer: wide enough for any product below 10^38, so the rounding
+// of every ordinary conversion is decided on machine integers.
+__extension__ typedef unsigned __int128 Wide;
+
 // The one digit test of number texts: ASCII 0 to 9 only.
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The exact decimal value of a number text: value = (negative ? -1 : 1) * digits * 10^exponent.
-// `digits` holds decimal digits without leading zeros; it is empty for zero.
-struct DecimalNumber {
-  bool negative = false;
-  std::string digits;
-  int exponent = 0;
+// An exact decimal value: (IsNegative() ? -1 : 1) * Digits() * 10^Exponent(). Every value has
+// one form, which the type keeps: its digits have no leading or trailing zero (trailing zeros
+// move into the exponent), and zero has no digits, exponent 0 and no sign.
+class DecimalNumber {
+ public:
+  // Zero.
+  DecimalNumber() = default;
 
-  bool IsZero() const { return digits.empty(); }
+  // (negative ? -1 : 1) * digits * 10^exponent, from any run of ASCII digits: leading zeros
+  // are dropped and trailing ones move into the exponent (the one rule for trailing zeros).
+  static DecimalNumber FromDigits(bool negative, std::string digits, int exponent);
+
+  bool IsZero() const { return digits_.empty(); }
+  bool IsNegative() const { return negative_; }
+  // The digits, without leading or trailing zeros; empty for zero.
+  const std::string& Digits() const { return digits_; }
+  int Exponent() const { return exponent_; }
+  // The count of digits before the decimal point: the value is 0.d1d2... * 10^IntegerDigits().
+  long IntegerDigits() const { return static_cast<long>(digits_.size()) + exponent_; }
+
+  bool operator==(const DecimalNumber&) const = default;
+
+ private:
+  bool negative_ = false;
+  std::string digits_;
+  int exponent_ = 0;
 };
 
-// The one rule for trailing zeros: they move into the exponent, so that every value has one
-// form (and zero has no sign).
-void DropTrailingZeros(DecimalNumber& number);
-
-// coefficient * 10^-scale, in its one form: the legal rates' decimal.
+// coefficient * 10^-scale: the legal rates' decimal.
 DecimalNumber DecimalOfScaled(std::int64_t coefficient, int scale);
 
 // The decimal 1.
 DecimalNumber DecimalOne();
 
-// `value` rounded to nearest (ties to even) at 18 significant digits, trailing zeros
-// dropped: the one reduction of an extended value to decimal digits. 6.55957L gives
-// 655957 * 10^-5. Zero, infinities and NaN give zero.
+// `value` rounded to nearest (ties to even) at 18 significant digits: the one reduction of an
+// extended value to decimal digits. 6.55957L gives 655957 * 10^-5. Zero, infinities and NaN
+// give zero.
 DecimalNumber DecimalOf(Extended value);
 
 // The extended value nearest to `number`; nullopt when it lies beyond the extended range.
 std::optional<Extended> ToExtended(const DecimalNumber& number);
 
 // `number` rounded half away from zero to a multiple of 10^-decimals (a first dropped digit of
-// 5 to 9 carries 1 upward), trailing zeros dropped. A result of zero has no sign.
+// 5 to 9 carries 1 upward). A result of zero has no sign.
 DecimalNumber RoundedToDecimals(const DecimalNumber& number, int decimals);
 
 // `number` rounded half away from zero to a multiple of 10^unit.

@@ -12,35 +12,30 @@ constexpr int kFullDigits = 18;
 // NumberToText's significant digits.
 constexpr int kGeneralDigits = 15;
 
-// The count of digits before the decimal point: 0.d1d2... * 10^IntegerDigits.
-long IntegerDigits(const DecimalNumber& number) {
-  return static_cast<long>(number.digits.size()) + number.exponent;
-}
-
 }  // namespace
 
-std::string FormatDecimal(std::string_view pattern, const DecimalNumber& number,
-                          const Separators& seps) {
+std::string FormatNumber(std::string_view pattern, const DecimalNumber& number,
+                         const Separators& seps) {
   const bool grouping = pattern.find(',') != std::string_view::npos;
   int decimals = 0;
   if (const auto dot = pattern.find('.'); dot != std::string_view::npos) {
     for (const char c : pattern.substr(dot + 1)) decimals += c == '0';
   }
   const DecimalNumber rounded = RoundedToDecimals(number, decimals);
-  if (!rounded.IsZero() && IntegerDigits(rounded) > kFullDigits) {
-    return DecimalToText(number, seps);
+  if (!rounded.IsZero() && rounded.IntegerDigits() > kFullDigits) {
+    return NumberToText(number, seps);
   }
-  return FormatAmount(rounded, decimals, grouping ? seps : Separators{seps.decimal, U'\0'});
+  return WriteAmount(rounded, decimals, grouping ? seps : Separators{seps.decimal, U'\0'});
 }
 
-std::string DecimalToText(const DecimalNumber& number, const Separators& seps) {
-  const DecimalNumber r = RoundedAtPower(number, IntegerDigits(number) - kGeneralDigits);
+std::string NumberToText(const DecimalNumber& number, const Separators& seps) {
+  const DecimalNumber r = RoundedAtPower(number, number.IntegerDigits() - kGeneralDigits);
   if (r.IsZero()) return "0";
 
-  const std::string& digits = r.digits;
+  const std::string& digits = r.Digits();
   const long count = static_cast<long>(digits.size());
-  const long x = IntegerDigits(r);
-  std::string out = r.negative ? "-" : "";
+  const long x = r.IntegerDigits();
+  std::string out = r.IsNegative() ? "-" : "";
   if (x >= -3 && x <= kGeneralDigits) {
     if (x <= 0) {
       out += '0';

@@ -1,16 +1,14 @@
 #include "core/fixed_width_conversion.h"
 
+#include <libdivide.h>
+
 #include <array>
 #include <cstring>
 
 namespace kolvane {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
 constexpr int kMaxDigits = 18;  // an amount below 10^18: its product with a rate fits Wide
-
-bool IsSpaceLike(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F'; }
 
 // 10^n for n from 0 to 19.
 std::uint64_t PowerOfTen(int n) {
@@ -24,13 +22,15 @@ std::uint64_t PowerOfTen(int n) {
 }
 
 bool Coefficient(const DecimalNumber& rate, std::uint64_t& coefficient, int& scale) {
-  if (rate.IsZero() || rate.negative || rate.digits.size() > 9 || rate.exponent > 0 ||
-      rate.exponent < -9) {
+  if (rate.IsZero() || rate.IsNegative() || rate.Digits().size() > 9 || rate.Exponent() > 0 ||
+      rate.Exponent() < -9) {
     return false;
   }
   coefficient = 0;
-  for (const char c : rate.digits) coefficient = coefficient * 10 + static_cast<unsigned>(c - '0');
-  scale = -rate.exponent;
+  for (const char c : rate.Digits()) {
+    coefficient = coefficient * 10 + static_cast<unsigned>(c - '0');
+  }
+  scale = -rate.Exponent();
   return true;
 }
 
@@ -65,6 +65,13 @@ char* DigitsBefore(Wide units, char* end) {
   char* start = DigitsBefore(static_cast<std::uint64_t>(units % k19), end);
   while (start > low_start) *--start = '0';
   return DigitsBefore(units / k19, start);
+}
+
+// (negative ? -1 : 1) * units * 10^-decimals as an exact decimal.
+DecimalNumber DecimalOfUnits(Wide units, int decimals, bool negative) {
+  char digits[40];
+  char* const end = digits + sizeof digits;
+  return DecimalNumber::FromDigits(negative, std::string(DigitsBefore(units, end), end), -decimals);
 }
 
 // Appends `units` * 10^-decimals, its integer digits grouped by `group`. The pieces are
@@ -139,8 +146,9 @@ FixedWidthConversion::FixedWidthConversion(const DecimalNumber& from_rate,
     if (shift < -19) continue;  // refused by Append
     const Wide den = static_cast<Wide>(from_coefficient_) * (shift < 0 ? PowerOfTen(-shift) : 1);
     if ((den >> 64) != 0) continue;
-    divisors_[fraction].value = static_cast<std::uint64_t>(den);
-    divisors_[fraction].fast = libdivide::libdivide_u64_gen(static_cast<std::uint64_t>(den));
+    const libdivide::libdivide_u64_t fast =
+        libdivide::libdivide_u64_gen(static_cast<std::uint64_t>(den));
+    divisors_[fraction] = {static_cast<std::uint64_t>(den), fast.magic, fast.more};
   }
 }
 
@@ -156,7 +164,8 @@ std::size_t FixedWidthConversion::GroupAt(std::string_view text, std::size_t i) 
   return read_group_.At(text, i) ? read_group_.size : 0;
 }
 
-bool FixedWidthConversion::Append(std::string_view text, std::string& out) const {
+bool FixedWidthConversion::Convert(std::string_view text, std::string& out, DecimalNumber* amount,
+                                   DecimalNumber* result) const {
   if (!usable_ || text.empty()) return false;
   std::size_t i = 0;
   const bool negative = text[0] == '-';
@@ -200,7 +209,8 @@ bool FixedWidthConversion::Append(std::string_view text, std::string& out) const
   const Divisor& divisor = divisors_[static_cast<std::size_t>(fraction)];
   if ((num >> 64) == 0 && divisor.value != 0) {
     const auto n = static_cast<std::uint64_t>(num);
-    const std::uint64_t q = libdivide::libdivide_u64_do(n, &divisor.fast);
+    const libdivide::libdivide_u64_t fast{divisor.magic, divisor.more};
+    const std::uint64_t q = libdivide::libdivide_u64_do(n, &fast);
     den = divisor.value, quotient = q, remainder = n - q * divisor.value;
   } else {
     den = static_cast<Wide>(from_coefficient_) * (shift < 0 ? PowerOfTen(-shift) : 1);
@@ -208,6 +218,8 @@ bool FixedWidthConversion::Append(std::string_view text, std::string& out) const
   }
   if (remainder >= den - remainder) ++quotient;
   AppendFixed(quotient, decimals_, negative && quotient != 0, write_group_, write_point_, out);
+  if (amount) *amount = DecimalNumber::FromDigits(negative, std::to_string(coefficient), -fraction);
+  if (result) *result = DecimalOfUnits(quotient, decimals_, negative);
   return true;
 }
 

@@ -3,15 +3,13 @@
 // general path gives, and leaves every other text to it.
 #pragma once
 
-#include <libdivide.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "core/number_grammar.h"
 
 namespace kolvane {
 
@@ -25,8 +23,9 @@ class FixedWidthConversion {
   // Appends the result of `text` (digits grouped by three where the locale groups, a decimal
   // separator and its digits, an optional "-" first, no blank, no exponent, at most 18
   // digits) to `out`. False, with nothing appended, for any other text, or when the path has
-  // no fixed-width form.
-  bool Append(std::string_view text, std::string& out) const;
+  // no fixed-width form. With `amount` and `result`, also gives both as exact decimals.
+  bool Convert(std::string_view text, std::string& out, DecimalNumber* amount = nullptr,
+               DecimalNumber* result = nullptr) const;
 
  private:
   // A separator's UTF-8 bytes, compared in place.
@@ -43,10 +42,12 @@ class FixedWidthConversion {
   int Shift(int fraction) const { return from_scale_ - to_scale_ - fraction + decimals_; }
 
   // The divisor of an amount with a given number of decimals (0 to 18), when it fits 64 bits:
-  // divided by multiplication, the one division of every line being the costliest step.
+  // divided by multiplication (libdivide's magic number and shift, kept here so that its
+  // header stays in the source), the one division of every line being the costliest step.
   struct Divisor {
     std::uint64_t value = 0;  // 0 where it does not fit
-    libdivide::libdivide_u64_t fast{};
+    std::uint64_t magic = 0;
+    std::uint8_t more = 0;
   };
 
   bool usable_ = false;

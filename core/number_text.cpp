@@ -1,7 +1,6 @@
 #include "core/number_text.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/decimal_text.h"
 
@@ -9,110 +8,12 @@ namespace kolvane {
 
 namespace {
 
-// Exponent digits stop being read once the exponent has reached this value.
-constexpr int kExponentLimit = 500;
-
-// The UTF-8 form of a separator; a separator of code 0 matches nothing.
-std::string SeparatorText(char32_t c) { return c == U'\0' ? std::string() : Utf8(c); }
-
-// Reads the characters of a number text one by one. Every character the grammar accepts
-// is ASCII apart from the decimal separator, so matching the separator's UTF-8 bytes
-// always happens on a character boundary.
-class TextReader {
- public:
-  explicit TextReader(std::string_view text) : text_(text) {}
-
-  bool AtEnd() const { return pos_ == text_.size(); }
-  char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-  void Skip() { ++pos_; }
-
-  bool Take(char c) {
-    if (AtEnd() || text_[pos_] != c) return false;
-    ++pos_;
-    return true;
-  }
-
-  bool Take(std::string_view s) {
-    if (s.empty() || text_.substr(pos_, s.size()) != s) return false;
-    pos_ += s.size();
-    return true;
-  }
-
-  void SkipBlanks() {
-    while (Take(' ')) {
-    }
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
 std::string NonFiniteText(Extended value) {
   if (std::isnan(value)) return "NAN";
   return value < 0 ? "-INF" : "INF";
 }
 
 }  // namespace
-
-std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators& seps) {
-  TextReader in(text);
-  DecimalNumber number;
-  in.SkipBlanks();
-  if (in.Take('-')) {
-    number.negative = true;
-  } else {
-    in.Take('+');
-  }
-
-  bool seen_digit_or_separator = false;
-  long long fraction_digits = 0;
-  auto read_digits = [&](bool fraction) {
-    while (IsDigit(in.Peek())) {
-      const char d = in.Peek();
-      in.Skip();
-      seen_digit_or_separator = true;
-      if (fraction) ++fraction_digits;
-      if (d != '0' || !number.digits.empty()) number.digits += d;
-    }
-  };
-  read_digits(false);
-  if (in.Take(SeparatorText(seps.decimal))) {
-    seen_digit_or_separator = true;
-    read_digits(true);
-  }
-  if (!seen_digit_or_separator) return std::nullopt;
-
-  long long exponent = 0;
-  if (in.Take('E') || in.Take('e')) {
-    bool exponent_negative = false;
-    if (in.Take('-')) {
-      exponent_negative = true;
-    } else {
-      in.Take('+');
-    }
-    while (IsDigit(in.Peek())) {
-      if (exponent >= kExponentLimit) return std::nullopt;
-      exponent = exponent * 10 + (in.Peek() - '0');
-      in.Skip();
-    }
-    if (exponent_negative) exponent = -exponent;
-  }
-  in.SkipBlanks();
-  if (!in.AtEnd()) return std::nullopt;
-
-  if (number.digits.empty()) return number;
-  exponent -= fraction_digits;
-  // Only a text of billions of digits gets here; its value is beyond any range anyway.
-  constexpr long long kExponentRange = std::numeric_limits<int>::max() / 4;
-  if (exponent < -kExponentRange || exponent > kExponentRange ||
-      number.digits.size() > static_cast<std::size_t>(kExponentRange)) {
-    return std::nullopt;
-  }
-  number.exponent = static_cast<int>(exponent);
-  DropTrailingZeros(number);
-  return number;
-}
 
 std::string ConvertErrorMessage(std::string_view text) {
   std::string message = "'";
@@ -122,8 +23,10 @@ std::string ConvertErrorMessage(std::string_view text) {
 }
 
 Extended ParseNumber(std::string_view text, const Separators& seps) {
-  const auto number = ScanNumber(text, seps);
+  const auto number = ReadNumber(text, seps);
   if (number) {
+    // A decimal zero has no sign; the extended one keeps the sign it was written with.
+    if (number->IsZero() && text[text.find_first_not_of(' ')] == '-') return -0.0L;
     if (const auto value = ToExtended(*number)) return *value;
   }
   throw EConvertError(ConvertErrorMessage(text));
@@ -131,12 +34,12 @@ Extended ParseNumber(std::string_view text, const Separators& seps) {
 
 std::string FormatNumber(std::string_view pattern, Extended value, const Separators& seps) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  return FormatDecimal(pattern, DecimalOf(value), seps);
+  return FormatNumber(pattern, DecimalOf(value), seps);
 }
 
 std::string NumberToText(Extended value, const Separators& seps) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  return DecimalToText(DecimalOf(value), seps);
+  return NumberToText(DecimalOf(value), seps);
 }
 
 }  // namespace kolvane

@@ -1,24 +1,15 @@
-// Number text: the rules by which amounts are read from and written into text.
-//
-// Texts are UTF-8; a separator is one Unicode character. The separators are owned by the
-// program (read once from the user's locale) and passed to every routine here.
+// Number text on the extended type: ParseNumber, FormatNumber and NumberToText, the rules by
+// which the window's numbers are read from and written into text. Their exact forms on
+// decimals are in number_grammar.h (ReadNumber) and decimal_text.h.
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "core/decimal.h"
-#include "core/utf8.h"
+#include "core/number_grammar.h"
 
 namespace kolvane {
-
-struct Separators {
-  char32_t decimal = U'.';
-  // U'\0' means the locale has no grouping symbol: nothing is grouped.
-  char32_t thousands = U',';
-};
 
 // Raised when a text is not a number; the message is French and quotes the whole text.
 class EConvertError : public std::runtime_error {
@@ -26,15 +17,9 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads a number text by the rules of ParseNumber into its exact decimal value, without
-// rounding. Returns nullopt where ParseNumber would reject the text's form (the range of
-// the extended type is not checked here).
-std::optional<DecimalNumber> ScanNumber(std::string_view text, const Separators& seps);
-
-// Text to value. Accepts: blanks, an optional sign, digits, optionally the decimal
-// separator and digits, optionally E/e with an optional sign and digits, blanks. Raises
-// EConvertError("'<text>' n'est pas une valeur en virgule flottante correcte") otherwise,
-// and for a value beyond the extended range.
+// Text to value: ReadNumber's grammar, rounded to the nearest extended value. Raises
+// EConvertError("'<text>' n'est pas une valeur en virgule flottante correcte") for a text
+// ReadNumber refuses and for a value beyond the extended range.
 Extended ParseNumber(std::string_view text, const Separators& seps);
 
 // The message EConvertError carries for `text`.

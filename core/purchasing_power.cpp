@@ -12,14 +12,14 @@ namespace {
 constexpr Separators kPublished{U'.', U'\0'};
 
 DecimalNumber Published(std::string_view text) {
-  std::optional<DecimalNumber> number = ScanNumber(text, kPublished);
+  std::optional<DecimalNumber> number = ReadNumber(text, kPublished);
   if (!number) throw std::logic_error("unreadable price series value");
   return *number;
 }
 
 // a × b, exact: the series' values have few decimals, well within what RoundedRatio keeps.
 DecimalNumber Product(const DecimalNumber& a, const DecimalNumber& b) {
-  const int decimals = -std::min(0, a.exponent + b.exponent);
+  const int decimals = -std::min(0, a.Exponent() + b.Exponent());
   std::optional<DecimalNumber> product = RoundedRatio(a, b, DecimalOne(), decimals);
   if (!product || decimals > 18) throw std::logic_error("price series value beyond exact range");
   return *product;

@@ -22,7 +22,7 @@ ConversionPath ConversionPath::Between(const Currency& from, const Currency& to,
                         from.IsEuro() || to.IsEuro() ? std::nullopt : via};
 }
 
-std::optional<DecimalNumber> ConversionPath::Apply(const DecimalNumber& amount) const {
+std::optional<DecimalNumber> ConversionPath::Convert(const DecimalNumber& amount) const {
   if (!via) return RoundedRatio(amount, to_rate, from_rate, decimals);
   const DecimalNumber one = DecimalOne();
   const std::optional<DecimalNumber> euros = RoundedRatio(amount, one, from_rate, *via);
@@ -37,28 +37,38 @@ TextConversion::TextConversion(const Currency& from, const Currency& to, Roundin
 TextConversion::TextConversion(const Currency& from, const Currency& to, Rounding rounding,
                                std::optional<int> via, const Separators& read,
                                const Separators& write)
-    : path_(ConversionPath::Between(from, to, rounding, via)),
+    : TextConversion(ConversionPath::Between(from, to, rounding, via), read, write) {}
+
+TextConversion::TextConversion(const ConversionPath& path, const Separators& read,
+                               const Separators& write)
+    : path_(path),
       read_(read),
       write_(write),
       // Through the euro, the fixed-width path has nothing to do: -1 decimals turn it off.
       fixed_(path_.from_rate, path_.to_rate, path_.via ? -1 : path_.decimals, read, write) {}
 
-TextResult TextConversion::Apply(std::string_view text) const {
-  TextResult result;
-  if (fixed_.Append(text, result.text)) return result;
-  const std::optional<DecimalNumber> amount = ReadAmount(text, read_);
-  if (!amount) return {{}, AmountError::kNotANumber};
-  const std::optional<DecimalNumber> converted = path_.Apply(*amount);
-  if (!converted) return {{}, AmountError::kBeyondExactRange};
-  result.text = FormatAmount(*converted, path_.decimals, write_);
-  return result;
+AmountError TextConversion::Convert(std::string_view text, std::string& out) const {
+  return Convert(text, out, nullptr);
 }
 
-bool TextConversion::AppendTo(std::string_view text, std::string& out) const {
-  if (fixed_.Append(text, out)) return true;
-  TextResult result = Apply(text);
-  if (result.ok()) out += result.text;
-  return result.ok();
+AmountError TextConversion::Convert(std::string_view text, std::string& out,
+                                    ConvertedAmount& values) const {
+  return Convert(text, out, &values);
+}
+
+AmountError TextConversion::Convert(std::string_view text, std::string& out,
+                                    ConvertedAmount* values) const {
+  if (values ? fixed_.Convert(text, out, &values->amount, &values->result)
+             : fixed_.Convert(text, out)) {
+    return AmountError::kNone;
+  }
+  std::optional<DecimalNumber> amount = ReadAmount(text, read_);
+  if (!amount) return AmountError::kNotANumber;
+  std::optional<DecimalNumber> converted = path_.Convert(*amount);
+  if (!converted) return AmountError::kBeyondExactRange;
+  out += WriteAmount(*converted, path_.decimals, write_);
+  if (values) *values = {std::move(*amount), std::move(*converted)};
+  return AmountError::kNone;
 }
 
 }  // namespace kolvane

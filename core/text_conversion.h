@@ -37,7 +37,7 @@ struct ConversionPath {
 
   // amount * to_rate / from_rate along the path, exact for every amount; nullopt only when a
   // rate is zero.
-  std::optional<DecimalNumber> Apply(const DecimalNumber& amount) const;
+  std::optional<DecimalNumber> Convert(const DecimalNumber& amount) const;
 };
 
 // Why an amount text has no result; each program words it for its users.
@@ -47,33 +47,35 @@ enum class AmountError {
   kBeyondExactRange,  // a rate of zero: no exact result exists
 };
 
-// The result of one amount text: its text, or the kind of failure.
-struct TextResult {
-  std::string text;  // empty on a failure
-  AmountError error = AmountError::kNone;
-
-  bool ok() const { return error == AmountError::kNone; }
+// An amount and its result as exact decimals, for a caller that puts its own bounds on them.
+struct ConvertedAmount {
+  DecimalNumber amount;
+  DecimalNumber result;
 };
 
-// The conversion of amount texts between two currencies: read with grouping (ReadAmount)
-// under `read`, converted exactly, written with exactly the result's decimals (FormatAmount)
-// under `write` (by default `read`). Short plain amounts take a fixed-width path that gives
-// the same results.
+// The conversion of amount texts along one path: read with grouping (ReadAmount) under
+// `read`, converted exactly, written with exactly the result's decimals (WriteAmount) under
+// `write` (by default `read`). Short plain amounts take a fixed-width path that gives the
+// same results. The one conversion of both programs: kolvane-convert between two rows of the
+// table, the window at the rate it holds.
 class TextConversion {
  public:
   TextConversion(const Currency& from, const Currency& to, Rounding rounding,
                  std::optional<int> via, const Separators& read);
   TextConversion(const Currency& from, const Currency& to, Rounding rounding,
                  std::optional<int> via, const Separators& read, const Separators& write);
+  TextConversion(const ConversionPath& path, const Separators& read, const Separators& write);
 
-  // Fails on a text that is not a number: the result is never approximated.
-  TextResult Apply(std::string_view text) const;
-
-  // Appends the result of `text` to `out` and returns true; appends nothing and returns
-  // false where Apply fails.
-  bool AppendTo(std::string_view text, std::string& out) const;
+  // Appends the result of `text` to `out` and returns AmountError::kNone, or appends nothing
+  // and returns why there is none. The text is read once; the result is never approximated.
+  AmountError Convert(std::string_view text, std::string& out) const;
+  // The same, also giving the amount and the result as exact decimals (`values` is left as
+  // it was on a failure).
+  AmountError Convert(std::string_view text, std::string& out, ConvertedAmount& values) const;
 
  private:
+  AmountError Convert(std::string_view text, std::string& out, ConvertedAmount* values) const;
+
   ConversionPath path_;
   Separators read_, write_;
   FixedWidthConversion fixed_;

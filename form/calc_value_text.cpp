@@ -1,28 +1,21 @@
 #include "form/calc_value_text.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/amount_text.h"
+
 namespace kolvane {
-namespace {
-
-// Drops the zeros that end the decimals of a fixed-point text, then a bare separator.
-// General-format texts (values of 10^18 and more, which end in an exponent) are left alone.
-void DropTrailingDecimalZeros(std::string& text, const std::string& decimal) {
-  const std::size_t tail = decimal.size() + 2;
-  if (decimal.empty() || text.size() < tail) return;
-  const std::size_t sep = text.size() - tail;
-  if (text.compare(sep, decimal.size(), decimal) != 0 || !IsDigit(text[text.size() - 1]) ||
-      !IsDigit(text[text.size() - 2]))
-    return;
-  while (text.back() == '0') text.pop_back();
-  if (text.size() == sep + decimal.size()) text.resize(sep);
-}
-
-}  // namespace
 
 std::string CalcValueText(Extended value, const Separators& seps, bool grouped) {
   if (value == 0) return {};
-  std::string text = FormatNumber(grouped ? "###,##0.00" : "0.00", value, seps);
-  if (seps.decimal != U'\0') DropTrailingDecimalZeros(text, Utf8(seps.decimal));
-  return text;
+  constexpr const char* kPattern = "###,##0.00";
+  if (!std::isfinite(value)) return FormatNumber(kPattern, value, seps);
+  // The decimal keeps no trailing zero: its exponent says how many decimals remain.
+  const DecimalNumber rounded = RoundedToDecimals(DecimalOf(value), 2);
+  if (rounded.IntegerDigits() > 18) return FormatNumber(kPattern, value, seps);
+  return WriteAmount(rounded, -std::min(rounded.Exponent(), 0),
+                     grouped ? seps : Separators{seps.decimal, U'\0'});
 }
 
 std::string CalcEditMappedText(std::string_view text, const Separators& seps) {

@@ -1,35 +1,24 @@
 #include "form/conversion.h"
 
-#include <cmath>
-
 #include "core/decimal.h"
 #include "core/decimal_text.h"
 
 namespace kolvane {
 namespace {
 
-constexpr const char* kRoundedPattern = "###,##0.00";
-constexpr const char* kPrecisePattern = "###,##0.0000";
+// The window writes grouped results from this many integer digits down; past them, in
+// general format.
+constexpr long kFullDigits = 18;
 
 // Whether `number` lies within the extended range: surely below 10^4932, surely past it
 // from 10^4933 on, and checked by conversion in between.
 bool WithinExtendedRange(const DecimalNumber& number) {
-  const long integer_digits = static_cast<long>(number.digits.size()) + number.exponent;
-  if (integer_digits <= 4932) return true;
-  if (integer_digits > 4933) return false;
+  if (number.IntegerDigits() <= 4932) return true;
+  if (number.IntegerDigits() > 4933) return false;
   return ToExtended(number).has_value();
 }
 
 }  // namespace
-
-std::optional<DecimalNumber> AmountAtRate(const DecimalNumber& amount, const DecimalNumber& rate,
-                                          bool to_currency, int decimals) {
-  const DecimalNumber one = DecimalOne();
-  std::optional<DecimalNumber> exact = to_currency ? RoundedRatio(amount, rate, one, decimals)
-                                                   : RoundedRatio(amount, one, rate, decimals);
-  if (exact && !WithinExtendedRange(*exact)) return std::nullopt;
-  return exact;
-}
 
 CurrencyConverter::CurrencyConverter(ConverterFields fields, ConversionState& state,
                                      const Separators& seps)
@@ -76,58 +65,48 @@ void CurrencyConverter::ShowInCurrency() { Show(true); }
 void CurrencyConverter::ShowInEuro() { Show(false); }
 
 void CurrencyConverter::Show(bool to_currency) {
-  if (fields_.Edit1.Text() == "0") {
+  const std::string amount = fields_.Edit1.Text();
+  if (amount == "0") {
     fields_.Edit2.SetText("0");
     return;
   }
-  const bool rounded = fields_.CheckBox1.Checked();
-  const std::optional<Converted> result = Compute(to_currency, rounded ? 2 : 4);
-  // A zero amount shows "0"; a tiny one that rounds to zero shows "0,00".
-  if (!result || result->zero_amount) {
-    fields_.Edit2.SetText("0");
-    return;
-  }
-  // The exact result is shown digit for digit.
-  const char* pattern = rounded ? kRoundedPattern : kPrecisePattern;
-  fields_.Edit2.SetText(FormatDecimal(pattern, result->value, seps_));
-}
-
-std::optional<Extended> CurrencyConverter::AmountInCurrency(int decimals) {
-  const std::optional<Converted> result = Compute(true, decimals);
-  if (!result) return std::nullopt;
-  return ToExtended(result->value);
-}
-
-std::optional<Extended> CurrencyConverter::AmountInEuro(int decimals) {
-  const std::optional<Converted> result = Compute(false, decimals);
-  if (!result) return std::nullopt;
-  return ToExtended(result->value);
-}
-
-std::optional<CurrencyConverter::Converted> CurrencyConverter::Compute(bool to_currency,
-                                                                       int decimals) {
-  const std::optional<DecimalNumber> amount = ScanNumber(fields_.Edit1.Text(), seps_);
-  std::optional<DecimalNumber> value;
-  // The amount's range is the extended one, as ParseNumber checks it.
-  if (amount && WithinExtendedRange(*amount)) {
-    value = AmountAtRate(*amount, RateDecimal(), to_currency, decimals);
-  }
-  if (!value) {
+  const int decimals = fields_.CheckBox1.Checked() ? 2 : 4;
+  std::string result;
+  ConvertedAmount values;
+  // The amount's range is the extended one, as ParseNumber checks it, and so is the result's.
+  if (Conversion(to_currency, decimals).Convert(amount, result, values) != AmountError::kNone ||
+      !WithinExtendedRange(values.amount) || !WithinExtendedRange(values.result)) {
     // Raises Edit1Change once more; that pass fails too and leaves the field empty.
     fields_.Edit1.SetText("");
-    return std::nullopt;
+    fields_.Edit2.SetText("0");
+    return;
   }
-  return Converted{std::move(*value), amount->IsZero()};
+  // A zero amount shows "0"; a tiny one that rounds to zero shows "0,00". The exact result
+  // is shown digit for digit.
+  if (values.amount.IsZero()) {
+    fields_.Edit2.SetText("0");
+  } else if (values.result.IntegerDigits() > kFullDigits) {
+    fields_.Edit2.SetText(NumberToText(values.result, seps_));
+  } else {
+    fields_.Edit2.SetText(result);
+  }
 }
 
-const DecimalNumber& CurrencyConverter::RateDecimal() {
-  // A rate of zero, infinite or NaN gives a zero decimal, which AmountAtRate refuses; NaN
-  // never equals itself and is turned anew each time.
-  if (!(state_.Taux == rate_seen_) || (rate_decimal_.IsZero() && state_.Taux != 0)) {
-    rate_seen_ = state_.Taux;
-    rate_decimal_ = DecimalOf(state_.Taux);
+const TextConversion& CurrencyConverter::Conversion(bool to_currency, int decimals) {
+  // NaN never equals itself, and is made anew each time.
+  if (!made_ || !(made_->rate == state_.Taux) || made_->to_currency != to_currency ||
+      made_->decimals != decimals || !(made_->seps == seps_)) {
+    // A rate of zero, infinite or NaN gives a zero decimal: a conversion that refuses every
+    // amount to the euro, and gives zero from it.
+    const DecimalNumber rate = DecimalOf(state_.Taux);
+    const DecimalNumber one = DecimalOne();
+    const ConversionPath path{to_currency ? one : rate, to_currency ? rate : one, decimals,
+                              std::nullopt};
+    // The window reads by ParseNumber's grammar: no grouping.
+    conversion_.emplace(path, Separators{seps_.decimal, U'\0'}, seps_);
+    made_ = Made{state_.Taux, to_currency, decimals, seps_};
   }
-  return rate_decimal_;
+  return *conversion_;
 }
 
 }  // namespace kolvane

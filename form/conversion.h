@@ -1,11 +1,14 @@
-// The conversion heart: amount text -> parse -> convert at the rate -> format -> result text.
+// The main window's conversion: amount text -> TextConversion (the engine kolvane-convert
+// converts through) at the window's rate -> result text, under the window's own rules: the
+// amount is a number by ParseNumber's grammar, amount and result lie within the extended
+// range, a zero amount shows "0", and from 10^18 on the result is written in general format.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "core/currency_table.h"
-#include "core/number_text.h"
+#include "core/text_conversion.h"
 #include "form/fields.h"
 #include "settings/conversion_state.h"
 
@@ -48,34 +51,24 @@ class CurrencyConverter {
   void ShowInCurrency();
   void ShowInEuro();
 
-  // The amount converted and rounded to `decimals`, or nullopt when the amount is not a
-  // number or the arithmetic fails; on failure the amount field has been emptied.
-  std::optional<Extended> AmountInCurrency(int decimals);
-  std::optional<Extended> AmountInEuro(int decimals);
-
  private:
-  struct Converted {
-    DecimalNumber value;
-    bool zero_amount;
-  };
-
   void Show(bool to_currency);
-  std::optional<Converted> Compute(bool to_currency, int decimals);
-  // The rate of the state as a decimal, turned from its extended value only when it changes.
-  const DecimalNumber& RateDecimal();
+  // The conversion of the state's rate, direction and rounding, made anew only when one of
+  // them or the separators change.
+  const TextConversion& Conversion(bool to_currency, int decimals);
 
   ConverterFields fields_;
   ConversionState& state_;
   const Separators& seps_;
   const Currency* selected_;
-  Extended rate_seen_ = 0;
-  DecimalNumber rate_decimal_;
+  struct Made {
+    Extended rate;
+    bool to_currency;
+    int decimals;
+    Separators seps;
+  };
+  std::optional<Made> made_;
+  std::optional<TextConversion> conversion_;
 };
-
-// `amount` euros in the currency at `rate` (to_currency) or `amount` of the currency in
-// euros, rounded half away from zero to `decimals`, exact. nullopt for a zero rate and for a
-// result beyond the extended range.
-std::optional<DecimalNumber> AmountAtRate(const DecimalNumber& amount, const DecimalNumber& rate,
-                                          bool to_currency, int decimals);
 
 }  // namespace kolvane

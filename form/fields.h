@@ -29,7 +29,6 @@ class CheckField {
 class TopField {
  public:
   virtual ~TopField() = default;
-  virtual int Top() const = 0;
   virtual void SetTop(int top) = 0;
 };
 

@@ -39,10 +39,9 @@ const MoneyWords* WordsOf(const SeriesMoney& money) {
 
 // French puts the plural from 2 on: "1,50 euro", "2,00 euros".
 bool TakesPlural(const DecimalNumber& number) {
-  const int integer_digits = static_cast<int>(number.digits.size()) + number.exponent;
-  if (integer_digits > 1) return true;
-  if (integer_digits < 1) return false;
-  return number.digits.front() >= '2';
+  if (number.IntegerDigits() > 1) return true;
+  if (number.IntegerDigits() < 1) return false;
+  return number.Digits().front() >= '2';
 }
 
 // A money's name, said after an amount: the window's words, else the series' own.
@@ -58,7 +57,7 @@ std::string ShownMoney(const SeriesMoney& money, bool plural) {
 
 // The number of decimals an amount is written with: 2, or all of its own.
 int ShownDecimals(const DecimalNumber& number) {
-  return number.exponent < -kResultDecimals ? -number.exponent : kResultDecimals;
+  return number.Exponent() < -kResultDecimals ? -number.Exponent() : kResultDecimals;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -147,7 +146,7 @@ PowerFormAnswer AnswerPurchasingPower(const PriceSeries& series, const PowerForm
   // Bounded as the main window bounds its amounts, so that an exponent typed by mistake
   // never asks for millions of digits.
   if (!ToExtended(*amount)) return reason("Ce montant est trop grand pour être calculé.");
-  if (amount->exponent < -kMostDecimals) {
+  if (amount->Exponent() < -kMostDecimals) {
     return reason("Le montant a plus de " + std::to_string(kMostDecimals) + " décimales.");
   }
   if (auto problem = YearProblem(series, fields.from_year, "du montant")) {
@@ -166,8 +165,8 @@ PowerFormAnswer AnswerPurchasingPower(const PriceSeries& series, const PowerForm
   const PowerResult worth = power.Worth(*amount, from_year);
   if (!worth.ok()) return reason("Ce montant est trop grand pour être calculé.");
   const bool value_plural = TakesPlural(worth.value);
-  const std::string amount_text = FormatAmount(*amount, ShownDecimals(*amount), seps);
-  const std::string value_text = FormatAmount(worth.value, kResultDecimals, seps);
+  const std::string amount_text = WriteAmount(*amount, ShownDecimals(*amount), seps);
+  const std::string value_text = WriteAmount(worth.value, kResultDecimals, seps);
   const std::string from = " de " + std::to_string(from_year);
   const std::string to = " de " + std::to_string(to_year);
   const std::string verb = amount_plural ? " valent autant que " : " vaut autant que ";

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Separators seps = fuzz::SeparatorsOf(input.Byte());
   const std::string_view text = input.Rest();
 
-  const std::optional<DecimalNumber> scanned = ScanNumber(text, seps);
+  const std::optional<DecimalNumber> scanned = ReadNumber(text, seps);
   TextToIntDef(text, 7);
   Extended value;
   try {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "core/amount_text.h"
 #include "core/currency_table.h"
 #include "core/text_conversion.h"
 #include "fuzz/fuzz_input.h"
@@ -24,8 +25,8 @@ struct Scaled {
 
 Scaled RateOf(const Currency& currency) {
   const DecimalNumber rate = RateDecimal(currency);  // the table's rate, as digits
-  Scaled s{0, -rate.exponent};
-  for (char d : rate.digits) s.digits = s.digits * 10 + (d - '0');
+  Scaled s{0, -rate.Exponent()};
+  for (char d : rate.Digits()) s.digits = s.digits * 10 + (d - '0');
   for (; s.scale < 0; ++s.scale) s.digits *= 10;
   return s;
 }
@@ -123,15 +124,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TextConversion conversion(from, to, rounding, via, seps);
 
   const std::string_view text = input.Rest();
-  const TextResult result = conversion.Apply(text);
+  std::string result;
+  ConvertedAmount values;
+  const AmountError error = conversion.Convert(text, result, values);
+  const bool ok = error == AmountError::kNone;
   // A result has a text; a failure has none.
-  if (result.ok() == result.text.empty()) std::abort();
+  if (ok == result.empty()) std::abort();
+  // The text is the exact result, written.
+  if (ok && result != WriteAmount(values.result, decimals, seps)) std::abort();
   if (!plain) return 0;
 
   const auto amount = ShortPlainAmount(text);
   if (!amount) return 0;
   // A result is never approximated, and there always is one.
-  if (!result.ok()) std::abort();
+  if (!ok) std::abort();
   // The reference's 128 bits hold an amount of d digits through the euro at `via` decimals
   // while d + via stays within 28.
   int amount_digits = 0;
@@ -145,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     expected = Convert(amount->first, amount->second, to_rate, from_rate, decimals);
   }
-  if (result.text != PlainText(expected, decimals)) std::abort();
+  if (result != PlainText(expected, decimals)) std::abort();
   return 0;
 }

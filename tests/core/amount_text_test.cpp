@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/decimal.h"
+#include "core/number_text.h"
 
 namespace kolvane {
 namespace {
@@ -17,7 +18,7 @@ constexpr Separators kSwiss{U'.', U'\u2019'};
 std::optional<std::string> Read(std::string_view text, const Separators& seps) {
   std::optional<DecimalNumber> n = ReadAmount(text, seps);
   if (!n) return std::nullopt;
-  return FormatAmount(*n, 4, Separators{U'.', U'\0'});
+  return WriteAmount(*n, 4, Separators{U'.', U'\0'});
 }
 
 TEST(ReadAmount, GroupsReadBackAndMisplacedOnesAreRefused) {
@@ -40,6 +41,7 @@ TEST(ReadAmount, GroupsReadBackAndMisplacedOnesAreRefused) {
       {"four digits before the first group", "1234,567", kEnglish, std::nullopt},
       {"groups of unequal length", "1,234,56", kEnglish, std::nullopt},
       {"group in the decimals", "0.123,456", kEnglish, std::nullopt},
+      {"group in decimals with no integer digit", "-,1\u202F234", kFrench, std::nullopt},
       {"leading separator", ",123", kEnglish, std::nullopt},
       {"two separators in a row", "1  234", kFrench, std::nullopt},
       {"blank in the decimals", "1,234 567", kFrench, std::nullopt},
@@ -52,7 +54,7 @@ TEST(ReadAmount, GroupsReadBackAndMisplacedOnesAreRefused) {
   }
 }
 
-TEST(FormatAmount, WritesWhatTheWindowWrites) {
+TEST(WriteAmount, WritesWhatTheWindowWrites) {
   // Within 18 significant digits the window's FormatNumber gives the same text.
   const char* values[] = {"0",      "0.5",         "-0.05",        "999.99",
                           "1000",   "-1234567.89", "123456789.12", "9999999999999999.99",
@@ -61,20 +63,20 @@ TEST(FormatAmount, WritesWhatTheWindowWrites) {
     const std::string pattern = decimals == 0 ? "###,##0" : "###,##0." + std::string(decimals, '0');
     for (const char* text : values) {
       SCOPED_TRACE(std::string(text) + " with " + pattern);
-      DecimalNumber value = *ScanNumber(text, Separators{});
+      DecimalNumber value = *ReadNumber(text, Separators{});
       std::optional<DecimalNumber> rounded =
           RoundedRatio(value, DecimalOne(), DecimalOne(), decimals);
       ASSERT_TRUE(rounded);
-      EXPECT_EQ(FormatAmount(*rounded, decimals, kFrench),
+      EXPECT_EQ(WriteAmount(*rounded, decimals, kFrench),
                 FormatNumber(pattern, *ToExtended(*rounded), kFrench));
     }
   }
 }
 
-TEST(FormatAmount, ExactBeyondEighteenDigits) {
-  DecimalNumber n = *ScanNumber("-123456789012345678901.25", Separators{});
-  EXPECT_EQ(FormatAmount(n, 2, kEnglish), "-123,456,789,012,345,678,901.25");
-  EXPECT_EQ(FormatAmount(n, 4, Separators{U'.', U'\0'}), "-123456789012345678901.2500");
+TEST(WriteAmount, ExactBeyondEighteenDigits) {
+  DecimalNumber n = *ReadNumber("-123456789012345678901.25", Separators{});
+  EXPECT_EQ(WriteAmount(n, 2, kEnglish), "-123,456,789,012,345,678,901.25");
+  EXPECT_EQ(WriteAmount(n, 4, Separators{U'.', U'\0'}), "-123456789012345678901.2500");
 }
 
 }  // namespace

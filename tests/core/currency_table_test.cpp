@@ -20,8 +20,7 @@ TEST(CurrencyTable, EveryRateIsWrittenTheSameWayThreeTimes) {
   for (const Currency& c : AllCurrencies()) {
     const DecimalNumber exact = RateDecimal(c);
     const DecimalNumber nearest = DecimalOf(c.rate);
-    EXPECT_EQ(exact.digits, nearest.digits) << c.code;
-    EXPECT_EQ(exact.exponent, nearest.exponent) << c.code;
+    EXPECT_EQ(exact, nearest) << c.code;
     if (c.flag != 0) {
       // The reminder writes the rate with a ".", whatever the locale.
       const std::string code = c.code == "FRF" ? "FrF" : std::string(c.code);
@@ -67,8 +66,8 @@ TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
 
 TEST(CurrencyTable, TheEuroHasItsOwnRowOutsideTheTable) {
   EXPECT_TRUE(Euro().IsEuro());
-  EXPECT_EQ(RateDecimal(Euro()).digits, "1");
-  EXPECT_EQ(RateDecimal(Euro()).exponent, 0);
+  EXPECT_EQ(RateDecimal(Euro()).Digits(), "1");
+  EXPECT_EQ(RateDecimal(Euro()).Exponent(), 0);
   EXPECT_EQ(Euro().subunit_decimals, 2);
   for (const Currency& c : AllCurrencies()) EXPECT_FALSE(c.IsEuro()) << c.code;
 }

@@ -11,17 +11,13 @@ namespace kolvane {
 namespace {
 
 DecimalNumber Dec(bool negative, const char* digits, int exponent) {
-  DecimalNumber d;
-  d.negative = negative;
-  d.digits = digits;
-  d.exponent = exponent;
-  return d;
+  return DecimalNumber::FromDigits(negative, digits, exponent);
 }
 
 std::string Show(const std::optional<DecimalNumber>& d) {
   if (!d) return "none";
   if (d->IsZero()) return "0";
-  return (d->negative ? "-" : "") + d->digits + "e" + std::to_string(d->exponent);
+  return (d->IsNegative() ? "-" : "") + d->Digits() + "e" + std::to_string(d->Exponent());
 }
 
 TEST(RoundedRatio, RoundsHalfAwayFromZeroOnExactIntegers) {

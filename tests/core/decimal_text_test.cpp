@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "core/number_text.h"
+
 namespace kolvane {
 namespace {
 
 constexpr Separators kFrench{U',', U'\u202F'};
 
-DecimalNumber Exact(const char* text) { return *ScanNumber(text, Separators{}); }
+DecimalNumber Exact(const char* text) { return *ReadNumber(text, Separators{}); }
 
-TEST(FormatDecimal, WritesEveryDigitOfAnExactValue) {
+TEST(FormatNumber, WritesEveryDigitOfAnExactValue) {
   struct Case {
     const char* rule;
     const char* pattern;
@@ -32,19 +34,19 @@ TEST(FormatDecimal, WritesEveryDigitOfAnExactValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    EXPECT_EQ(FormatDecimal(c.pattern, Exact(c.value), kFrench), c.expected);
+    EXPECT_EQ(FormatNumber(c.pattern, Exact(c.value), kFrench), c.expected);
   }
 }
 
 TEST(DecimalOf, IsTheOneReductionOfFormatNumber) {
   // 0.125 - 2^-67: its 18 digits already read 0.125, which the cut then carries.
   const Extended below_tie = 0x1.fffffffffffffffep-4L;
-  EXPECT_EQ(FormatDecimal("0.00", DecimalOf(below_tie), kFrench), "0,13");
+  EXPECT_EQ(FormatNumber("0.00", DecimalOf(below_tie), kFrench), "0,13");
   EXPECT_EQ(FormatNumber("0.00", below_tie, kFrench), "0,13");
   // Ties at the 19th digit go to even, as printf rounds.
-  EXPECT_EQ(DecimalOf(100000000000000001.5L).digits, "100000000000000002");
+  EXPECT_EQ(DecimalOf(100000000000000001.5L).Digits(), "100000000000000002");
   EXPECT_TRUE(DecimalOf(-0.0L).IsZero());
-  EXPECT_FALSE(DecimalOf(-0.0L).negative);
+  EXPECT_FALSE(DecimalOf(-0.0L).IsNegative());
 }
 
 }  // namespace

@@ -268,67 +268,68 @@ const ScanCase kScanCases[] = {
     {"fraction gives a negative exponent", "0,50", false, "5", -1},
     {"zero has no digits", "000,000", false, "", 0},
     {"zero with an exponent has no digits", "0E12", false, "", 0},
-    {"negative zero keeps its sign", "-0", true, "", 0},
+    {"negative zero is zero, which has no sign", "-0", false, "", 0},
     {"leading and trailing zeros stripped", "0012,3400", false, "1234", -2},
     {"exponent added", "1,5E3", false, "15", 2},
     {"negative exponent added", "-25E-3", true, "25", -3},
     {"leading fraction zeros", "0,0001", false, "1", -4},
 };
 
-TEST(ScanNumber, GivesTheCanonicalDecimalValue) {
+TEST(ReadNumber, GivesTheCanonicalDecimalValue) {
   const Separators seps{U',', U'\u202F'};
   for (const auto& c : kScanCases) {
     SCOPED_TRACE(c.rule);
-    const auto number = ScanNumber(c.text, seps);
+    const auto number = ReadNumber(c.text, seps);
     ASSERT_TRUE(number.has_value());
-    EXPECT_EQ(number->negative, c.negative);
-    EXPECT_EQ(number->digits, c.digits);
-    EXPECT_EQ(number->exponent, c.exponent);
+    EXPECT_EQ(number->IsNegative(), c.negative);
+    EXPECT_EQ(number->Digits(), c.digits);
+    EXPECT_EQ(number->Exponent(), c.exponent);
   }
 }
 
-TEST(ScanNumber, LeavesTheRangeToToExtended) {
-  const auto number = ScanNumber("1" + std::string(5000, '0'), {});
+TEST(ReadNumber, LeavesTheRangeToToExtended) {
+  const auto number = ReadNumber("1" + std::string(5000, '0'), {});
   ASSERT_TRUE(number.has_value());
-  EXPECT_EQ(number->digits, "1");
-  EXPECT_EQ(number->exponent, 5000);
+  EXPECT_EQ(number->Digits(), "1");
+  EXPECT_EQ(number->Exponent(), 5000);
   EXPECT_FALSE(ToExtended(*number).has_value());
 }
 
 struct ToExtendedCase {
   const char* rule;
-  DecimalNumber number;
+  bool negative;
+  const char* digits;
+  int exponent;
   Extended expected;
 };
 
 const ToExtendedCase kToExtendedCases[] = {
-    {"one", {false, "1", 0}, 1},
-    {"a tenth", {false, "1", -1}, 0.1L},
-    {"the franc rate", {false, "655957", -5}, 6.55957L},
-    {"negative", {true, "25", -1}, -2.5L},
-    {"zero", {false, "", 0}, 0},
+    {"one", false, "1", 0, 1},
+    {"a tenth", false, "1", -1, 0.1L},
+    {"the franc rate", false, "655957", -5, 6.55957L},
+    {"negative", true, "25", -1, -2.5L},
+    {"zero", false, "", 0, 0},
     // 1 + 2^-64 lies exactly halfway between 1 and the next extended value.
-    {"exact tie rounds to even",
-     {false, "10000000000000000000542101086242752217003726400434970855712890625", -64},
-     1},
-    {"just above the tie rounds up",
-     {false, "100000000000000000005421010862427522170037264004349708557128906251", -65},
-     1 + 0x1p-63L},
-    {"just below the largest rounds to it",
-     {false, "118973149535723176502", 4912},
+    {"exact tie rounds to even", false,
+     "10000000000000000000542101086242752217003726400434970855712890625", -64, 1},
+    {"just above the tie rounds up", false,
+     "100000000000000000005421010862427522170037264004349708557128906251", -65, 1 + 0x1p-63L},
+    {"just below the largest rounds to it", false, "118973149535723176502", 4912,
      std::numeric_limits<Extended>::max()},
-    {"underflow to zero", {false, "1", -5000}, 0},
+    {"underflow to zero", false, "1", -5000, 0},
 };
 
 TEST(ToExtended, RoundsToNearest) {
   for (const auto& c : kToExtendedCases) {
     SCOPED_TRACE(c.rule);
-    const auto value = ToExtended(c.number);
+    const auto value = ToExtended(DecimalNumber::FromDigits(c.negative, c.digits, c.exponent));
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(*value, c.expected);
   }
-  EXPECT_FALSE(ToExtended({false, "119", 4930}).has_value()) << "beyond the largest";
-  EXPECT_FALSE(ToExtended({true, "1", 4933}).has_value()) << "beyond the lowest";
+  EXPECT_FALSE(ToExtended(DecimalNumber::FromDigits(false, "119", 4930)).has_value())
+      << "beyond the largest";
+  EXPECT_FALSE(ToExtended(DecimalNumber::FromDigits(true, "1", 4933)).has_value())
+      << "beyond the lowest";
 }
 
 TEST(Utf8, EncodesEachLength) {

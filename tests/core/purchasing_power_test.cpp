@@ -17,12 +17,12 @@ constexpr Separators kPlain{U'.', U'\0'};
 
 const PriceSeries& France() { return AllPriceSeries().front(); }
 
-DecimalNumber Amount(std::string_view text) { return *ScanNumber(text, kPlain); }
+DecimalNumber Amount(std::string_view text) { return *ReadNumber(text, kPlain); }
 
 std::string Worth(std::string_view amount, int from, int to, int decimals) {
   const PowerResult result = WorthInYear(France(), Amount(amount), from, to, decimals);
   if (!result.ok()) return "error " + std::to_string(static_cast<int>(result.error));
-  return FormatAmount(result.value, decimals, kPlain);
+  return WriteAmount(result.value, decimals, kPlain);
 }
 
 TEST(PurchasingPower, GivesInseesPublishedExamples) {
@@ -61,7 +61,7 @@ TEST(PurchasingPower, GivesTheWorthOfAustrianAndFinnishAmounts) {
     const PowerResult result =
         WorthInYear(*SeriesOfCountry(c.country), Amount(c.amount), c.from, c.to, 2);
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(FormatAmount(result.value, 2, kPlain), c.worth);
+    EXPECT_EQ(WriteAmount(result.value, 2, kPlain), c.worth);
   }
 }
 
@@ -90,8 +90,8 @@ TEST(PurchasingPower, MatchesExactFractionsOverEveryYearPair) {
     const PowerResult r2 = rule(country, to, 2).Worth(value, from);
     const PowerResult r4 = rule(country, to, 4).Worth(value, from);
     ASSERT_TRUE(r2.ok() && r4.ok()) << line;
-    EXPECT_EQ(FormatAmount(r2.value, 2, kPlain), two) << line;
-    EXPECT_EQ(FormatAmount(r4.value, 4, kPlain), four) << line;
+    EXPECT_EQ(WriteAmount(r2.value, 2, kPlain), two) << line;
+    EXPECT_EQ(WriteAmount(r4.value, 4, kPlain), four) << line;
     ++pairs[country];
   }
   for (const PriceSeries& series : AllPriceSeries()) {

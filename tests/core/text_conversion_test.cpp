@@ -43,22 +43,46 @@ TEST(TextConversion, ConvertsBetweenAnyTwoCurrenciesExactly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
     const TextConversion conversion(Code(c.from), Code(c.to), c.rounding, c.via, kFrench);
-    const TextResult result = conversion.Apply(c.amount);
-    EXPECT_TRUE(result.ok());
-    EXPECT_EQ(result.text, c.expected);
+    std::string out = "= ";
+    EXPECT_EQ(conversion.Convert(c.amount, out), AmountError::kNone);
+    EXPECT_EQ(out, std::string("= ") + c.expected) << "appended to what was there";
   }
 }
 
-TEST(TextConversion, RefusesOnlyWhatIsNotANumber) {
+TEST(TextConversion, RefusesWithTheKindAndAppendsNothing) {
   const TextConversion conversion(Code("EUR"), Code("FRF"), Rounding::kTwo, std::nullopt, kFrench);
-  const TextResult not_a_number = conversion.Apply("1,5,0");
-  EXPECT_EQ(not_a_number.error, AmountError::kNotANumber);
-  EXPECT_EQ(not_a_number.text, "");
-  const TextResult huge = conversion.Apply("1E99");
-  EXPECT_TRUE(huge.ok());
+  std::string out = "kept";
+  EXPECT_EQ(conversion.Convert("1,5,0", out), AmountError::kNotANumber);
+  EXPECT_EQ(out, "kept");
+  const ConversionPath zero_rate{DecimalNumber(), DecimalOne(), 2, std::nullopt};
+  EXPECT_EQ(TextConversion(zero_rate, kFrench, kFrench).Convert("1", out),
+            AmountError::kBeyondExactRange);
+  EXPECT_EQ(out, "kept");
+  out.clear();
+  EXPECT_EQ(conversion.Convert("1E99", out), AmountError::kNone) << "no limit but the rate";
   std::string expected = "6\u202F559\u202F570";
   for (int i = 0; i < 31; ++i) expected += "\u202F000";
-  EXPECT_EQ(huge.text, expected + ",00");
+  EXPECT_EQ(out, expected + ",00");
+}
+
+// The window bounds the amount and the result itself: both paths give them exactly.
+TEST(TextConversion, GivesTheAmountAndTheResultAsDecimalsOnBothPaths) {
+  const TextConversion conversion(Code("EUR"), Code("FRF"), Rounding::kFour, std::nullopt, kFrench);
+  for (const char* text : {"-1\u202F000,5", " -1000,50", "-1000,5e0"}) {
+    SCOPED_TRACE(text);
+    std::string out;
+    ConvertedAmount values;
+    ASSERT_EQ(conversion.Convert(text, out, values), AmountError::kNone);
+    EXPECT_EQ(out, "-6\u202F562,8498");
+    EXPECT_EQ(values.amount, DecimalNumber::FromDigits(true, "10005", -1));
+    EXPECT_EQ(values.result, DecimalNumber::FromDigits(true, "65628498", -4));
+  }
+  std::string out;
+  ConvertedAmount values;
+  ASSERT_EQ(conversion.Convert("-0,00", out, values), AmountError::kNone);
+  EXPECT_EQ(out, "0,0000");
+  EXPECT_TRUE(values.amount.IsZero());
+  EXPECT_TRUE(values.result.IsZero());
 }
 
 }  // namespace

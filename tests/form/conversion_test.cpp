@@ -168,16 +168,16 @@ TEST(Conversion, ChangerSwapsTheUnitLabelsAndResets) {
   f.Type("100");
   f.converter.SpeedButton1Click();
   EXPECT_FALSE(f.state.Euro);
-  EXPECT_EQ(f.label1.Top(), 180);
-  EXPECT_EQ(f.groupbox2_top.Top(), 125);
+  EXPECT_EQ(f.label1.top, 180);
+  EXPECT_EQ(f.groupbox2_top.top, 125);
   EXPECT_EQ(f.edit1.Text(), "");
   EXPECT_EQ(f.Result(), "0");
   f.Type("100");
   EXPECT_EQ(f.Result(), "15,24");
   f.converter.SpeedButton1Click();
   EXPECT_TRUE(f.state.Euro);
-  EXPECT_EQ(f.label1.Top(), 125);
-  EXPECT_EQ(f.groupbox2_top.Top(), 180);
+  EXPECT_EQ(f.label1.top, 125);
+  EXPECT_EQ(f.groupbox2_top.top, 180);
   EXPECT_EQ(f.edit1.Text(), "");
   EXPECT_EQ(f.Result(), "0");
 }
@@ -190,18 +190,6 @@ TEST(Conversion, RoundingBoxRendersTheCurrentAmountAgain) {
   EXPECT_EQ(f.Result(), "6\u202F559,5700");
   f.checkbox1.SetChecked(true);
   EXPECT_EQ(f.Result(), "6\u202F559,57");
-}
-
-TEST(Conversion, ComputeRoutinesReportFailureApartFromTheValue) {
-  ConverterFixture f;
-  f.state.Euro = false;
-  f.edit1.on_change = nullptr;
-  f.edit1.SetText("-6,55957");
-  ASSERT_TRUE(f.converter.AmountInEuro(2).has_value());
-  EXPECT_EQ(*f.converter.AmountInEuro(2), -1.0L);
-  f.edit1.SetText("x");
-  EXPECT_FALSE(f.converter.AmountInCurrency(2).has_value());
-  EXPECT_EQ(f.edit1.Text(), "");
 }
 
 }  // namespace

@@ -43,15 +43,14 @@ class CheckHolder : public CheckField {
   bool checked_;
 };
 
+// Keeps the last place set, for a test to read.
 class TopHolder : public TopField {
  public:
-  explicit TopHolder(int top = 0) : top_(top) {}
+  explicit TopHolder(int top = 0) : top(top) {}
 
-  int Top() const override { return top_; }
-  void SetTop(int top) override { top_ = top; }
+  void SetTop(int place) override { top = place; }
 
- private:
-  int top_;
+  int top;
 };
 
 }  // namespace kolvane

@@ -33,16 +33,10 @@ start_orca() {
   helper_pids+=($!)
   orca_pid=$!
   # Orca listens once its registry runs and it has found the applications.
-  wait_long grep -q "ORCA: Starting registry" "$orca_log" || {
+  wait_until grep -q "ORCA: Starting registry" "$orca_log" || {
     tail -n 20 "$work/orca.out" >&2
     fail "Orca did not start"
   }
-}
-
-# Polls `command...` every 0.2 s for up to 30 s: Orca on a busy machine is slow.
-wait_long() {
-  for _ in $(seq 150); do "$@" && return 0; sleep 0.2; done
-  return 1
 }
 
 mark_speech() { orca_mark=$(wc -l <"$orca_log"); }
@@ -64,7 +58,7 @@ follows_since_mark() {
 said() { spoken_since_mark | tr '\n' ' ' | grep -qiE -- "$1"; }
 
 wait_spoken() {
-  wait_long said "$1" || {
+  wait_until said "$1" || {
     echo "--- Orca said since the mark:" >&2
     spoken_since_mark >&2
     fail "Orca never said /$1/${2:+: $2}"

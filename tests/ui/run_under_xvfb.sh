@@ -48,15 +48,15 @@ elif [ "$case_name" = dialog ]; then
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   echo "mapped dialog $dialog at $X,$Y, $WIDTH x $HEIGHT"
   [ "$X,$Y,$WIDTH,$HEIGHT" = 400,280,317,108 ] || fail "unexpected place or size"
-  # The box Ouvertur at 16, 8; then Enter presses the default button, OK, which stores the
-  # field's text: "7.00" (or "7,00", by the locale) only if opening formatted the stored VAT
-  # into it.
+  # The box Ouvertur at 16, 8; then Enter, once the dialog holds the keyboard focus (keys
+  # go where the focus is), presses the default button, OK, which stores the field's text:
+  # "7.00" (or "7,00", by the locale) only if opening formatted the stored VAT into it.
+  has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
+  wait_until has_focus || fail "the dialog never took the keyboard focus"
   xdotool mousemove --window "$dialog" 24 16 click 1
-  sleep 0.3
   xdotool key --clearmodifiers Return
-  dialog_shown() { xdotool search --onlyvisible --name '^Configuration$' >/dev/null; }
-  for _ in $(seq 50); do dialog_shown || break; sleep 0.1; done
-  ! dialog_shown || fail "OK did not close the dialog"
+  dialog_gone() { ! xdotool search --onlyvisible --name '^Configuration$' >/dev/null; }
+  wait_until dialog_gone || fail "OK did not close the dialog"
   xdotool mousemove --window "$window" 173 7 click 1
   expect_exit 0
   settings=$(tr -d '\r' <"$bin/kolvane.ini")

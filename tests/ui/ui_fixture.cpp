@@ -32,6 +32,18 @@ void WindowTest::Build() {
                                    TForm1Files{SettingsFile(), {QString(KOLVANE_ASSETS_DIR)}});
 }
 
+void WindowTest::ShowAndSettle() {
+  form_->show();
+  ASSERT_TRUE(WaitFor([&] { return form_->activations() > 0; }))
+      << "the window never took its first activation";
+  Settle();
+}
+
+void WindowTest::Settle() {
+  EXPECT_TRUE(WaitFor([&] { return !form_->animation().IsRunning(); }))
+      << "the animation never ended";
+}
+
 std::string WindowTest::SettingsFile() const { return dir_.filePath("kolvane.ini").toStdString(); }
 
 QWidget& WindowTest::Control(const char* name) const {

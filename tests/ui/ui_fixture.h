@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/settings_state.h"
+#include "tests/ui/wait_for.h"
 #include "ui/binding/error_box.h"
 #include "ui/forms/tform1.h"
 
@@ -41,6 +42,11 @@ class WindowTest : public ::testing::Test {
   // under the separators of `seps_`.
   void Build();
   std::string SettingsFile() const;
+  // Shows the window and waits until it has taken its first activation and its opening,
+  // when one plays (Ouverture unset), has ended on the full ellipse.
+  void ShowAndSettle();
+  // Waits until no animation plays.
+  void Settle();
 
   QLineEdit& Edit(const char* name) const;
   QLabel& Label(const char* name) const;

@@ -15,16 +15,17 @@ start_weston
 app_pid=$!
 
 # The compositor places the window: it is found on the shot as what is not background.
-# Its box is the window's 336 x 323 (give or take the ellipse's edge pixels).
+# Its box is the window's 336 x 323 (give or take the ellipse's edge pixels). The shot is
+# taken again until it shows the ellipse (the opening plays first); the last one is
+# reported when none did.
 probe=
-for _ in $(seq 40); do
+shows_ellipse() {
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$work/kolvane.log")"
-  if screenshot "$work/shot.png"; then
-    probe=$(python3 "$here/screenshot_probe.py" "$work/shot.png" "$background")
-    [[ $probe =~ box=33[4-6]x32[1-3]\+.*corners=bg,bg,bg,bg\ centre=window ]] && break
-  fi
-  sleep 0.5
-done
+  screenshot "$work/shot.png" || return 1
+  probe=$(python3 "$here/screenshot_probe.py" "$work/shot.png" "$background")
+  [[ $probe =~ box=33[4-6]x32[1-3]\+.*corners=bg,bg,bg,bg\ centre=window ]]
+}
+wait_until shows_ellipse || true
 echo "screenshot: $probe"
 [[ $probe =~ box=33[4-6]x32[1-3]\+ ]] || fail "no window of 336 x 323 on the screenshot: $probe"
 [[ $probe == *"corners=bg,bg,bg,bg centre=window"* ]] ||

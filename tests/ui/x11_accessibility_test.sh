@@ -16,9 +16,8 @@ fi
 
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
+source "$here/atspi_session.sh"
 xvfb_session "$1" "$2"
-# Debian's python3, with pyatspi: not whatever python3 comes first on PATH.
-probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
 start_helper /usr/libexec/at-spi-bus-launcher
 # The program shows its tree to the bus without a screen reader asking first.
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -37,12 +36,7 @@ probe checked "France, franc" && fail "the French flag stayed marked"
 # The keyboard alone: Tab through the window until the Austrian flag has the focus.
 # Keys typed as on a keyboard (XTEST), into the window that holds the X focus.
 xdotool windowfocus --sync "$window"
-for _ in $(seq 30); do
-  probe focused "Autriche, schilling" && break
-  xdotool key Tab
-  sleep 0.2
-done
-probe focused "Autriche, schilling" || fail "Tab never reached the Austrian flag"
+tab_to "Autriche, schilling" || fail "Tab never reached the Austrian flag"
 xdotool key space
 wait_until probe checked "Autriche, schilling" || fail "Space did not select the schilling"
 probe checked "Allemagne, deutsche mark" && fail "the German flag stayed marked"

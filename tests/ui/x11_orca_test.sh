@@ -19,9 +19,9 @@ fi
 
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
+source "$here/atspi_session.sh"
 source "$here/orca_session.sh"
 xvfb_session "$1" "$2"
-probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
 start_helper /usr/libexec/at-spi-bus-launcher
 # A window manager gives the window the activation Orca follows; a notification area
 # takes the icon.
@@ -37,7 +37,7 @@ LC_ALL=fr_FR.UTF-8 start_program
 on_bus() { probe name-of-focus >/dev/null 2>&1; }
 wait_until on_bus || fail "the program's tree never reached the accessibility bus"
 xdotool windowfocus --sync "$window"
-wait_long probe focused "Montant" || fail "the amount never had the focus"
+wait_until probe focused "Montant" || fail "the amount never had the focus"
 
 # 1. The result, spoken while the focus stays in the amount.
 mark_speech
@@ -48,30 +48,20 @@ probe focused "Montant" || fail "the focus left the amount"
 
 # 2. The flags: Tab to the selected one, then Space on its neighbour.
 mark_speech
-for _ in $(seq 30); do
-  probe focused "France, franc" && break
-  xdotool key Tab
-  wait_long probe name-of-focus >/dev/null
-done
-probe focused "France, franc" || fail "Tab never reached the French flag"
+tab_to "France, franc" || fail "Tab never reached the French flag"
 wait_spoken "France, franc.*(sélectionné|selected|checked)" "the selected flag's state"
 mark_speech
 xdotool key Right
-wait_long probe focused "Espagne, peseta" || fail "Right did not reach the Spanish flag"
+wait_until probe focused "Espagne, peseta" || fail "Right did not reach the Spanish flag"
 wait_spoken "Espagne, peseta.*(non sélectionné|not selected|unchecked)" "an unselected flag"
 mark_speech
 xdotool key space
-wait_long probe checked "Espagne, peseta" || fail "Space did not select the peseta"
+wait_until probe checked "Espagne, peseta" || fail "Space did not select the peseta"
 wait_spoken "(sélectionné|selected|checked)" "the pressed flag's new state"
 
 # 3. The calculator: F4 in its edit opens it and is said; its display is read as it
 # changes; Escape closes it, and the focus and Orca are back in the edit.
-for _ in $(seq 40); do
-  probe focused "Calculatrice" && break
-  xdotool key Tab
-  wait_long probe name-of-focus >/dev/null
-done
-probe focused "Calculatrice" || fail "Tab never reached the calculator edit"
+tab_to "Calculatrice" || fail "Tab never reached the calculator edit"
 mark_speech
 xdotool key F4
 wait_spoken "calculatrice" "the calculator's opening"
@@ -80,36 +70,32 @@ xdotool key --delay 120 2 plus 3 equal
 wait_spoken "notification 5([^0-9,]|$)" "the calculator's result"
 mark_speech
 xdotool key Escape
-wait_long probe focused "Calculatrice" || fail "Escape did not bring the focus back to the edit"
+wait_until probe focused "Calculatrice" || fail "Escape did not bring the focus back to the edit"
 # Said, unless Escape reached the program before Orca answered for it (see follows_since_mark).
-wait_long follows_since_mark "Calculatrice" || fail "Orca did not follow the focus to the edit"
+wait_until follows_since_mark "Calculatrice" || fail "Orca did not follow the focus to the edit"
 
 # 4. The « Pouvoir d'achat » window: Ctrl+P opens it on its year field; the amount typed
 # over, then the year, the sentence is said once the typing stops, its moneys in full.
 power="Pouvoir d'achat"
 mark_speech
 xdotool key ctrl+p
-wait_long probe focused-in "$power" "Année du montant" || fail "Ctrl+P did not open the window"
+wait_until probe focused-in "$power" "Année du montant" || fail "Ctrl+P did not open the window"
 wait_spoken "Année du montant" "the year field, as the window opens"
 xdotool key --delay 120 shift+Tab shift+Tab
-wait_long probe focused-in "$power" "Montant" || fail "Shift+Tab did not reach the amount"
+wait_until probe focused-in "$power" "Montant" || fail "Shift+Tab did not reach the amount"
 xdotool key ctrl+a
 xdotool type --delay 80 12500
 xdotool key --delay 120 Tab Tab
-wait_long probe focused-in "$power" "Année du montant" || fail "Tab did not reach the year"
+wait_until probe focused-in "$power" "Année du montant" || fail "Tab did not reach the year"
 mark_speech
 xdotool type --delay 80 1975
 wait_spoken "12 500,00 francs de 1975 valent autant que 10 350,97 euros de 2025" \
   "the purchasing power's sentence"
 xdotool key Escape
-wait_long probe focused "Calculatrice" || fail "Escape did not bring the focus back"
+wait_until probe focused "Calculatrice" || fail "Escape did not bring the focus back"
 
 # 5. The hide button: the reader says where the window went.
-for _ in $(seq 40); do
-  probe focused "Réduire dans la zone de notification" && break
-  xdotool key Tab
-  wait_long probe name-of-focus >/dev/null
-done
+tab_to "Réduire dans la zone de notification" || fail "Tab never reached the hide button"
 mark_speech
 xdotool key space
 wait_spoken "zone de notification.*(clic|menu|Restaurer)" "where the window went"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The real window on Xvfb, as it is seen: at scale 1 and 2, and under a dark desktop
-# palette, at rest and with each button hovered, pressed and focused. Each shot is compared
-# with its reference under tests/ui/screenshots/ within a small tolerance, each button's
-# caption or glyph keeps 4.5:1 contrast against its face, the lira result shows from its
-# first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat » window
-# likewise, opened by its keys: at rest, its close button hovered, pressed and focused, and
-# every text in it at 4.5:1 against what lies behind it.
+# The real window on Xvfb, as it is seen: at scale 1 and 2, under a dark desktop palette,
+# and at scale 2 under a window manager (jwm), at rest and with each button hovered, pressed
+# and focused. The window is whole at its own size, never made fullscreen. Each shot is
+# compared with its reference under tests/ui/screenshots/ within a small tolerance, each
+# button's caption or glyph keeps 4.5:1 contrast against its face, the lira result shows
+# from its first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat »
+# window likewise, opened by its keys: at rest, its close button hovered, pressed and
+# focused, and every text in it at 4.5:1 against what lies behind it.
 #   x11_screenshot_test.sh <kolvane> <assets folder> <tools folder> [--update]
 # --update writes the references instead of comparing (then look at them, and commit).
 here=$(cd "$(dirname "$0")" && pwd)
+# A screen the 2x window fits on, but not twice over: jwm took a fixed window whose minimum
+# times its resize increment reached the screen's size for a fullscreen one.
+xvfb_screen=1280x1024x24
 source "$here/xvfb_session.sh"
 xvfb_session "$1" "$2"
 tools=$3 update=${4:-}
@@ -40,14 +44,12 @@ grab() {
 }
 # Grabs until the area differs from <before>: the program has painted the new state.
 grab_changed() {
-  local file=$1 before=$2
+  local file=$1 before=$2 deadline=$((SECONDS + guard_seconds))
   shift 2
-  for _ in $(seq 50); do
-    grab "$file" "$@"
-    cmp -s "$file" "$before" || return 0
+  until grab "$file" "$@" && ! cmp -s "$file" "$before"; do
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Compares <shot> with its reference <name>, or writes the reference.
@@ -71,6 +73,22 @@ contrast_at_least() {
   awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || complain "$what: contrast $ratio below 4.5:1"
 }
 
+# geometry <window id or root>: its width, height, left and top on the screen.
+geometry() {
+  local what=(-id "$1")
+  [ "$1" = root ] && what=(-root)
+  xwininfo "${what[@]}" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { print w, h, x, y }'
+}
+# True when the window manager has made $window fullscreen.
+fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+# Where $window is, for a failure's message.
+placement() {
+  geometry "$window" | awk '{ printf "%s x %s at %s, %s", $1, $2, $3, $4 }'
+  ! fullscreen || echo ", fullscreen"
+}
+
 run_window() {  # <scale> <tag> [environment...]
   scale=$1 tag=$2
   shift 2
@@ -83,18 +101,36 @@ run_window() {  # <scale> <tag> [environment...]
   window=$(mapped_window '^kolvane$')
   [ -n "$window" ] || fail "no window was mapped at scale $scale; $(program_state)"
   wait_until bash -c "python3 '$here/x11_probe.py' shape $window $((336 * scale)) $((323 * scale)) |
-    grep -q whole=yes" || fail "no whole ellipse at scale $scale"
+    grep -q whole=yes" || fail "no whole ellipse at scale $scale: the window is $(placement)"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove 0 0
   local shots=$work/shots/$tag
   mkdir -p "$shots"
 
-  # At rest: the whole window, the clock and the amount field's caret left out.
-  local rest=$shots/rest.png
-  sleep 0.5  # no state to wait for: the window is still; the first paint is done by now
-  grab "$rest" 0 0 336 323
-  compare "$rest" "rest_$((scale))x.png" "$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))" \
-    "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))"
+  # At rest: the whole window, the clock and the amount field's caret left out. Its painting
+  # may come late on a busy machine: it is grabbed until it matches its reference (with
+  # --update, until two grabs in a row are alike).
+  local rest=$shots/rest.png against=$references/rest_${scale}x.png
+  local left_out=("$((39 * scale)),$((208 * scale)),$((57 * scale)),$((17 * scale))"
+    "$((16 * scale)),$((120 * scale)),$((113 * scale)),$((21 * scale))")
+  [ "$update" = --update ] && against=$rest.before
+  at_rest() {
+    [ "$update" = --update ] && [ -f "$rest" ] && cp "$rest" "$rest.before"
+    grab "$rest" 0 0 336 323
+    [ -f "$against" ] && check compare "$rest" "$against" 1.0 "${left_out[@]}" >/dev/null
+  }
+  # A window that never matches is reported by the comparison.
+  if [ -f "$against" ] || [ "$update" = --update ]; then wait_until at_rest || true; fi
+  # The whole window, at its own size and on the screen, not made fullscreen.
+  local w h left top screen_w screen_h
+  read -r w h left top <<<"$(geometry "$window")"
+  read -r screen_w screen_h _ <<<"$(geometry root)"
+  ((w == 336 * scale && h == 323 * scale)) ||
+    complain "$tag: the window is $w x $h, not $((336 * scale)) x $((323 * scale))"
+  ((left >= 0 && top >= 0 && left + w <= screen_w && top + h <= screen_h)) ||
+    complain "$tag: the window, $(placement), is not whole on the $screen_w x $screen_h screen"
+  ! fullscreen || complain "$tag: the window was made fullscreen: $(placement)"
+  compare "$rest" "rest_$((scale))x.png" "${left_out[@]}"
 
   local entry name left top w h
   for entry in "${controls[@]}"; do
@@ -139,12 +175,18 @@ run_window() {  # <scale> <tag> [environment...]
     compare "$shots/$target.focus.png" "${target}_focus_${scale}x.png"
   done
 
-  # The result field holds the lira's digits once its painting has settled.
+  # The result field holds the lira's digits once it matches its reference: a busy program
+  # may still be taking the typed keys while two grabs in a row are alike. With --update,
+  # once its painting has settled.
   lira_shown() {
-    grab "$shots/lira_$1.png" 16 176 113 21
-    ! [ -f "$shots/lira_$1.last.png" ] || ! cmp -s "$shots/lira_$1.png" "$shots/lira_$1.last.png" ||
-      return 0
-    cp "$shots/lira_$1.png" "$shots/lira_$1.last.png"
+    local shot=$shots/lira_$1.png last=$shots/lira_$1.last.png
+    grab "$shot" 16 176 113 21
+    if [ "$update" != --update ]; then
+      check compare "$shot" "$references/lira_${1}_${scale}x.png" 1.0 >/dev/null 2>&1
+      return
+    fi
+    ! [ -f "$last" ] || ! cmp -s "$shot" "$last" || return 0
+    cp "$shot" "$last"
     return 1
   }
   # The lira: 123456789012 euros, at 2 and 4 decimals, shows from its first digit.
@@ -169,7 +211,9 @@ run_window() {  # <scale> <tag> [environment...]
   echo "$tag title sharpness: $(check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)))"
   check sharpness "$shots/title.png" "$scale" 0 0 $((96 * scale)) $((26 * scale)) >"$work/sharp_$tag"
 
-  power_window_shots "$shots"
+  # A window manager frames the « Pouvoir d'achat » window, whose references are unframed:
+  # there it is only checked to open at its own size.
+  if [ "$tag" = jwm_2x ]; then power_window_whole; else power_window_shots "$shots"; fi
 
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null || true
@@ -238,6 +282,22 @@ power_window_shots() {
   wait_until power_gone || complain "$tag « Pouvoir d'achat »: Escape did not close it"
 }
 
+# The « Pouvoir d'achat » window opens at its own size, not fullscreen, and Escape closes it.
+power_window_whole() {
+  xdotool mousemove $((X + 168 * scale)) $((Y + 100 * scale))
+  xdotool key ctrl+p
+  local power
+  power=$(mapped_window "^Pouvoir d'achat\$")
+  [ -n "$power" ] || { complain "$tag: Ctrl+P opened no « Pouvoir d'achat » window"; return; }
+  xprop -id "$power" _NET_WM_STATE | grep -q FULLSCREEN &&
+    complain "$tag « Pouvoir d'achat »: made fullscreen"
+  local width
+  width=$(xdotool getwindowgeometry --shell "$power" | sed -n 's/^WIDTH=//p')
+  [ "$width" -lt 1280 ] || complain "$tag « Pouvoir d'achat »: $width pixels wide, the screen's width"
+  xdotool windowactivate --sync "$power" key Escape 2>/dev/null || xdotool key Escape
+  wait_until power_gone || complain "$tag « Pouvoir d'achat »: Escape did not close it"
+}
+
 power_gone() { [ -z "$(xdotool search --onlyvisible --name "^Pouvoir d'achat\$" 2>/dev/null)" ]; }
 
 # Grabs the « Pouvoir d'achat » window until it differs from <before>.
@@ -262,6 +322,12 @@ if compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; th
   fi
 else
   complain "no GTK platform theme (qt6-gtk-platformtheme): the dark palette is not tried"
+fi
+# Under a window manager, last: the runs above have none. Its shots match the 2x references.
+if [ "$update" != --update ]; then
+  start_helper jwm
+  wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null || fail "no window manager"
+  run_window 2 jwm_2x
 fi
 
 one=$(cat "$work/sharp_light_1x") two=$(cat "$work/sharp_light_2x")

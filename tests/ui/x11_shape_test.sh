@@ -25,11 +25,19 @@ echo "shape: $shape"
 start_helper xmessage -geometry 400x300+$((X + 160))+$((Y - 80)) -name other "other"
 other=$(mapped_window '^other$')
 [ -n "$other" ] || fail "the other window did not show"
-click_other() { xdotool mousemove $((X + 160 + 390)) $((Y + 200)) click 1; sleep 0.5; }
-click_box() { xdotool mousemove $((X + 126)) $((Y + 216)) click 1; sleep 0.5; }
-
-# Each state is waited for: a loaded machine (or a sanitized build) can take its time.
-not_above() { ! xprop -id "$window" _NET_WM_STATE | grep -q ABOVE; }
+# Each click returns once the window manager has made the clicked window the active one,
+# and each state is waited for: a loaded machine (or a sanitized build) can take its time.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+click_other() {
+  xdotool mousemove $((X + 160 + 390)) $((Y + 200)) click 1
+  wait_until is_active "$other" || fail "a click did not activate the other window"
+}
+click_box() {
+  xdotool mousemove $((X + 126)) $((Y + 216)) click 1
+  wait_until is_active "$window" || fail "a click did not activate the window"
+}
+above() { xprop -id "$window" _NET_WM_STATE | grep -q ABOVE; }
+not_above() { ! above; }
 click_other
 wait_until stacked_above "$window" "$other" || fail "checked, yet under the other window"
 click_box  # unchecked
@@ -37,6 +45,7 @@ wait_until not_above || fail "still asks to stay above"
 click_other
 wait_until stacked_above "$other" "$window" || fail "unchecked, yet above the other window"
 click_box  # checked again
+wait_until above || fail "checked again, yet does not ask to stay above"
 click_other
 wait_until stacked_above "$window" "$other" || fail "checked again, yet under the other window"
 has_ellipse || fail "the box lost the shape: $(probe)"

@@ -9,6 +9,11 @@ source "$session_helpers/../../tools/xvfb.sh"
 
 fail() { echo "$*" >&2; exit 1; }
 
+# How long a wait for a state may last. A test waits for the state it needs, never for a
+# time: a sanitized build on a loaded machine with 2 cores takes many seconds for what an
+# idle one does at once. So the limit only keeps a test that went wrong from hanging for ever.
+guard_seconds=120
+
 xvfb_session() {
   bin=$work/bin
   mkdir -p "$bin" "$work/elsewhere" "$work/home"
@@ -26,11 +31,12 @@ refuse_session_bus() {
   export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
 }
 
-# The first window whose name matches $1 once it is mapped, waited for up to 60 s (a
-# sanitized build on a busy machine is slow to start); nothing when none came, so that the
+# The first window whose name matches $1 once it is mapped (a sanitized build on a busy
+# machine is slow to start); nothing when none came before the guard ran out, so that the
 # caller says what is missing.
 mapped_window() {
-  timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
+  timeout "$guard_seconds" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null |
+    head -n1 || true
 }
 
 # Where the program stands when its window did not come, for the failure's message: ended
@@ -60,10 +66,13 @@ start_program() {
   [ -n "$window" ] || fail "no window was mapped; $(program_state)"
 }
 
-# Polls `command...` every 0.1 s for up to 10 s.
+# Polls `command...` every 0.1 s until it succeeds; false once the guard has run out.
 wait_until() {
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  return 1
+  local deadline=$((SECONDS + guard_seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
 }
 
 # True once $window has its whole 336 x 323 ellipse, which no step of the opening or

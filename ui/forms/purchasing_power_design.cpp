@@ -5,6 +5,7 @@
 #include "core/price_series.h"
 #include "ui/design/design_controls.h"
 #include "ui/design/design_palette.h"
+#include "ui/platform/fixed_size_hints.h"
 
 namespace kolvane {
 namespace {
@@ -116,6 +117,7 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   window.setFixedSize(kWindowWidth, grid->hasHeightForWidth()
                                         ? grid->totalHeightForWidth(kWindowWidth)
                                         : grid->totalSizeHint().height());
+  KeepFixedSizeHints(window);
   return d;
 }
 

@@ -20,11 +20,8 @@
 
 namespace kolvane {
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(SettingsState& state, const Separators& seps, TForm1Files files)
-    : registration_(Form1, this),
-      state_(state),
+    : state_(state),
       seps_(seps),
       files_(std::move(files)),
       d_(BuildTForm1Design(*this, seps)),

@@ -2,7 +2,7 @@
 //
 // The pipeline, class by class:
 //   key -> NumberEdit (Edit1KeyPress, Edit1KeyDown) -> Edit1's text -> textChanged ->
-//   TForm1::Edit1Change -> CurrencyConverter (ScanNumber, AmountAtRate, FormatDecimal)
+//   TForm1::Edit1Change -> CurrencyConverter (TextConversion, the engine of kolvane-convert)
 //   -> LineEditField -> Edit2's text.
 //   The settings: the settings file -> ReadSettings -> SettingsState and the three controls
 //   that show settings (LoadSettings, shown_settings.h), and back on close (SaveSettings ->
@@ -24,7 +24,6 @@
 #include "ui/accessibility/reader_announcer.h"
 #include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
-#include "ui/binding/form_registration.h"
 #include "ui/forms/tform1_design.h"
 #include "ui/platform/tray_icon.h"
 #include "ui/platform/window_drag.h"
@@ -34,12 +33,7 @@
 namespace kolvane {
 
 class PurchasingPowerWindow;
-class TForm1;
 class TForm2;
-
-// The main window, set as soon as its construction starts (before its constructor body),
-// and back to null when it ends or fails.
-extern TForm1* Form1;
 
 // Where the window finds its files.
 struct TForm1Files {
@@ -146,7 +140,6 @@ class TForm1 : public QWidget {
   // the focus moving (the last one alone while they type).
   void AnnounceResult();
 
-  FormRegistration<TForm1> registration_;  // first, so Form1 is set before anything else runs
   // Armed once: FormActivate runs when the window first takes the focus. Before the
   // controls, since the window sees events while they are made.
   FormActivation activation_{[this] { FormActivate(); }, true};

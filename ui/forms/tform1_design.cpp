@@ -12,6 +12,7 @@
 #include "ui/design/design_controls.h"
 #include "ui/design/design_palette.h"
 #include "ui/pictures/picture_files.h"
+#include "ui/platform/fixed_size_hints.h"
 #include "ui/platform/links.h"
 #include "ui/widgets/caption_click.h"
 #include "ui/widgets/flat_button.h"
@@ -180,6 +181,7 @@ TForm1Design BuildTForm1Design(QWidget& form, const Separators& seps) {
                       Qt::WindowMinimizeButtonHint);
   form.setWindowTitle(QString::fromUtf8(kDesignCaption));
   form.setFixedSize(kClientWidth, kClientHeight);
+  KeepFixedSizeHints(form);
   // The design's light colours, whatever the desktop's; the window is of button-face colour.
   const QPalette palette = DesignPalette();
   form.setPalette(palette);

@@ -8,11 +8,8 @@
 
 namespace kolvane {
 
-TForm2* Form2 = nullptr;
-
 TForm2::TForm2(SettingsState& state, const Separators& seps, QWidget* parent)
     : QDialog(parent),
-      registration_(Form2, this),
       state_(state),
       seps_(seps),
       d_(BuildTForm2Design(*this)),

@@ -10,16 +10,9 @@
 #include "settings/settings_state.h"
 #include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
-#include "ui/binding/form_registration.h"
 #include "ui/forms/tform2_design.h"
 
 namespace kolvane {
-
-class TForm2;
-
-// The dialog, set as soon as its construction starts (before its constructor body), and
-// back to null when it ends or fails.
-extern TForm2* Form2;
 
 class TForm2 : public QDialog {
  public:
@@ -51,7 +44,6 @@ class TForm2 : public QDialog {
  private:
   void Wire();
 
-  FormRegistration<TForm2> registration_;  // first, so Form2 is set before anything else runs
   FormActivation activation_{[this] { FormActivate(); }};  // armed by each showing
   SettingsState& state_;
   const Separators& seps_;

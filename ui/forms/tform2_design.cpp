@@ -8,6 +8,7 @@
 #include "ui/design/design_controls.h"
 #include "ui/pictures/deferred_icon.h"
 #include "ui/design/design_palette.h"
+#include "ui/platform/fixed_size_hints.h"
 
 namespace kolvane {
 namespace {
@@ -51,6 +52,7 @@ TForm2Design BuildTForm2Design(QDialog& dialog) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   dialog.setWindowTitle(QStringLiteral("Configuration"));
   dialog.setFixedSize(kDialogWidth, kDialogHeight);
+  KeepFixedSizeHints(dialog);
   // Placed where it was designed; a moved dialog is not centred over its parent by Qt.
   dialog.move(kDialogLeft, kDialogTop);
   dialog.setWindowModality(Qt::ApplicationModal);

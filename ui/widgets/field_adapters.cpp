@@ -32,8 +32,6 @@ void CheckBoxField::SetChecked(bool checked) {
   RethrowHandlerFailure();
 }
 
-int WidgetTopField::Top() const { return widget_.y(); }
-
 void WidgetTopField::SetTop(int top) { widget_.move(widget_.x(), top); }
 
 }  // namespace kolvane

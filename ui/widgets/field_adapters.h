@@ -59,7 +59,6 @@ class CheckBoxField : public CheckField {
 class WidgetTopField : public TopField {
  public:
   explicit WidgetTopField(QWidget& widget) : widget_(widget) {}
-  int Top() const override;
   void SetTop(int top) override;
 
  private:

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/ui/wait_for.h"
 #include "ui/accessibility/reader_announcer.h"
 
 namespace kolvane::testing {
@@ -28,7 +29,7 @@ class ReaderAnnouncerTest : public ::testing::Test {
   void SetUp() override {
     window_.resize(100, 100);
     window_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_, kGuardMs));
     announcer_.Notice().installEventFilter(&counter_);
   }
 
@@ -57,7 +58,7 @@ TEST_F(ReaderAnnouncerTest, AQuickSeriesIsSaidOnceTheLastAlone) {
   announcer_.Announce(QStringLiteral("Résultat : 655,96 francs"));
   EXPECT_EQ(Shows(), 0);
   EXPECT_EQ(announcer_.Pending(), QStringLiteral("Résultat : 655,96 francs"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return announcer_.Pending().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return announcer_.Pending().isEmpty(); }));
   EXPECT_EQ(Shows(), 1);
   EXPECT_EQ(announcer_.Notice().accessibleName(), QStringLiteral("Résultat : 655,96 francs"));
 }
@@ -70,7 +71,7 @@ TEST_F(ReaderAnnouncerTest, AnImmediateTextReplacesTheOneWaiting) {
   EXPECT_EQ(announcer_.Notice().accessibleName(), QStringLiteral("Dans la zone de notification"));
   // A later series is said alone: the dropped text never comes back.
   announcer_.Announce(QStringLiteral("Résultat : 0 franc"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return announcer_.Pending().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return announcer_.Pending().isEmpty(); }));
   EXPECT_EQ(Shows(), 2);
 }
 

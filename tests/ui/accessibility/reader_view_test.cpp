@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "tests/ui/wait_for.h"
 #include "ui/accessibility/reader_names.h"
 #include "ui/accessibility/reader_view.h"
 #include "ui/widgets/caption_click.h"
@@ -26,7 +27,7 @@ class ReaderViewTest : public ::testing::Test {
     window_.resize(200, 100);
     window_.show();
     window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_, kGuardMs));
   }
 
   static QAccessibleInterface* Reader(QObject* object) {

@@ -14,10 +14,27 @@
 #include "ui/app/application_icon.h"
 #include "ui/app/startup.h"
 #include "ui/binding/form_glue.h"
+#include "ui/forms/tform1.h"
 #include "ui/forms/tform2.h"
 
 namespace kolvane::testing {
 namespace {
+
+// The main window, while one exists.
+TForm1* TheWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = dynamic_cast<TForm1*>(widget)) return window;
+  }
+  return nullptr;
+}
+
+// The configuration dialog, while one exists: a window of its own, owned by the main window.
+TForm2* TheDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = dynamic_cast<TForm2*>(widget)) return dialog;
+  }
+  return nullptr;
+}
 
 // Gives the main window's edit `name` a change handler that fails, from the moment the
 // design names the edit: the design's own first text then fails while the window is built,
@@ -31,8 +48,8 @@ class FailingTextHandler : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ChildAdded || !Form1 || watched != static_cast<QObject*>(Form1))
-      return false;
+    // The window is already a TForm1 while its members are built.
+    if (event->type() != QEvent::ChildAdded || !dynamic_cast<TForm1*>(watched)) return false;
     QObject* child = static_cast<QChildEvent*>(event)->child();
     connect(child, &QObject::objectNameChanged, this, [this, child](const QString& name) {
       auto* edit = qobject_cast<QLineEdit*>(child);
@@ -73,7 +90,7 @@ class StartupTest : public ::testing::Test {
 TEST_F(StartupTest, WithEveryPictureItStarts) {
   EXPECT_EQ(Start(), 0);
   EXPECT_TRUE(ErrorBoxRecord::Texts().empty());
-  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(TheWindow(), nullptr);
 }
 
 TEST_F(StartupTest, AMissingPictureEndsItNamingTheFile) {
@@ -84,7 +101,7 @@ TEST_F(StartupTest, AMissingPictureEndsItNamingTheFile) {
     EXPECT_EQ(
         ErrorBoxRecord::Texts(),
         std::vector<std::string>{std::string("Impossible d'ouvrir le fichier ") + name + "."});
-    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(TheWindow(), nullptr);
     QFile::copy(QDir(KOLVANE_ASSETS_DIR).filePath(name), bin_.filePath(name));
   }
 }
@@ -110,20 +127,22 @@ TEST_F(StartupTest, AHandlerFailureWhileTheWindowIsBuiltEndsIt) {
   FailingTextHandler failing("Edit1");
   EXPECT_EQ(Start(), 1);
   EXPECT_EQ(ErrorBoxRecord::Texts(), std::vector<std::string>{"Échec du gestionnaire."});
-  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(TheWindow(), nullptr);
 }
 
 TEST_F(StartupTest, TheDialogIsBuiltHiddenAfterTheWindowAndBitBtn3OpensIt) {
   bool built = false, hidden = false, owned = false, opened = false;
   QTimer::singleShot(0, [&] {
-    built = Form2 && Form1;
+    TForm1* const window = TheWindow();
+    TForm2* const dialog = TheDialog();
+    built = window && dialog;
     if (!built) return QApplication::quit();
-    hidden = !Form2->isVisible();
-    owned = Form2->parentWidget() == Form1;
-    Form1->BitBtn3Click();
-    opened = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
-    Form2->reject();
-    Form1->close();  // the last window: the loop ends
+    hidden = !dialog->isVisible();
+    owned = dialog->parentWidget() == window;
+    window->BitBtn3Click();
+    opened = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+    dialog->reject();
+    window->close();  // the last window: the loop ends
   });
   EXPECT_EQ(StartKolvane({bin_.filePath("kolvane.ini").toStdString(), {bin_.path(), QString()}}),
             0);
@@ -131,7 +150,7 @@ TEST_F(StartupTest, TheDialogIsBuiltHiddenAfterTheWindowAndBitBtn3OpensIt) {
   EXPECT_TRUE(hidden);
   EXPECT_TRUE(owned);
   EXPECT_TRUE(opened);
-  EXPECT_EQ(Form2, nullptr);
+  EXPECT_EQ(TheDialog(), nullptr);
   EXPECT_TRUE(ErrorBoxRecord::Texts().empty());
 }
 

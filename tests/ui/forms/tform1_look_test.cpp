@@ -182,7 +182,7 @@ TEST_F(TForm1LookTest, TheGearSitsInTheMiddleOfItsButton) {
 
 TEST_F(TForm1LookTest, EveryFocusableControlShowsItsFocus) {
   form_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get(), kGuardMs));
   for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton5", "CheckBox1", "CheckBox2",
                            "BitBtn1", "BitBtn3", "Image4"}) {
     SCOPED_TRACE(name);

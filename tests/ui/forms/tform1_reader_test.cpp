@@ -58,7 +58,7 @@ class TForm1ReaderTest : public WindowTest {
     state_.Ouverture = true;
     form_->show();
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), kGuardMs));
   }
 
   QAbstractButton& Flag(const char* name) const {
@@ -203,7 +203,7 @@ TEST_F(TForm1ReaderTest, TheResultIsSaidWithItsCurrencyOnceTheUserStops) {
   Type("Edit1", "1000");
   EXPECT_EQ(form_->announcer().Pending(), "Résultat : 6 559,57 francs");
   EXPECT_TRUE(Control("Edit1").hasFocus());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form_->announcer().Pending().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return form_->announcer().Pending().isEmpty(); }));
   EXPECT_EQ(form_->announcer().Notice().accessibleName(), "Résultat : 6 559,57 francs");
 
   struct Step {

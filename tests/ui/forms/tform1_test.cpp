@@ -41,10 +41,15 @@ TEST_F(TForm1Test, AFlagResetsTheFieldsAndChangesTheCaptions) {
 }
 
 TEST_F(TForm1Test, TheCaptionLabelsSizeToTheirTextOnceShown) {
+  const char* const labels[] = {"Label1", "GroupBox2", "Label3", "Label2"};
   form_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-  QTest::qWait(20);
-  for (const char* label : {"Label1", "GroupBox2", "Label3", "Label2"})
+  // Fitted at their first painting, which comes after the window is exposed.
+  EXPECT_TRUE(WaitFor([&] {
+    for (const char* label : labels)
+      if (Control(label).size() != Control(label).sizeHint()) return false;
+    return true;
+  }));
+  for (const char* label : labels)
     EXPECT_EQ(Control(label).size(), Control(label).sizeHint()) << label;
   Click("Image11");
   EXPECT_EQ(Control("GroupBox2").size(), Control("GroupBox2").sizeHint());
@@ -174,7 +179,6 @@ TEST_F(TForm1Test, TheFlagsAloneHaveTooltips) {
 TEST_F(TForm1Test, TheWindowIsFramelessAndDesignedToSize) {
   EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(form_->size(), QSize(336, 323));
-  EXPECT_EQ(Form1, form_.get());
   EXPECT_TRUE(Edit("Edit2").isReadOnly());
   EXPECT_EQ(form_->focusWidget(), &Control("Edit1"));
   QWidget* next = &Control("Edit1");
@@ -184,8 +188,6 @@ TEST_F(TForm1Test, TheWindowIsFramelessAndDesignedToSize) {
     while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
     EXPECT_EQ(next->objectName(), name);
   }
-  form_.reset();
-  EXPECT_EQ(Form1, nullptr);
 }
 
 TEST_F(TForm1Test, ClosingSavesTheSettingsUnlessTheWriteIsRefused) {

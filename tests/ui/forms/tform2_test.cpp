@@ -17,10 +17,8 @@ class TForm2Test : public WindowTest {
     Build();  // no settings file: TVA 19,6, every box off
     dialog_ = std::make_unique<TForm2>(state_, kSeps, form_.get());
     form_->SetDialog(dialog_.get());
-    form_->show();
-    ASSERT_TRUE(BecomesActive(form_.get()));
     // The main window takes no input while it opens.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !form_->animation().IsRunning(); }));
+    ShowAndSettle();
   }
   void TearDown() override {
     dialog_.reset();
@@ -29,7 +27,7 @@ class TForm2Test : public WindowTest {
 
   // QTest::qWaitForWindowActive would not wait: a dialog counts as active with its parent.
   static bool BecomesActive(QWidget* window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    return WaitFor([window] { return QApplication::activeWindow() == window; });
   }
   // BitBtn3, as the user clicks it; returns once the dialog has taken the focus.
   void Open() {
@@ -66,7 +64,6 @@ class TForm2Test : public WindowTest {
 };
 
 TEST_F(TForm2Test, TheDialogIsDesignedToSizeAndPlace) {
-  EXPECT_EQ(Form2, dialog_.get());
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(dialog_->windowTitle(), "Configuration");
   EXPECT_EQ(dialog_->minimumSize(), QSize(317, 108));
@@ -119,9 +116,6 @@ TEST_F(TForm2Test, TheDialogIsDesignedToSizeAndPlace) {
   EXPECT_EQ(dialog_->pos(), QPoint(400, 280));
   EXPECT_EQ(dialog_->size(), QSize(317, 108));
   EXPECT_EQ(dialog_->focusWidget(), &Child("Ouvertur"));
-
-  dialog_.reset();
-  EXPECT_EQ(Form2, nullptr);
 }
 
 TEST_F(TForm2Test, OpeningLoadsTheControlsFromTheSettings) {

@@ -174,7 +174,7 @@ def perform(action, monkey):
             return all(abs(a - b) <= 1 for a, b in zip(monkey.x.origin(window), target))
 
         # The same point of the picture stays under the pointer.
-        if monkey.situation() == "main" and not wait(moved, monkey.o.answer_seconds):
+        if monkey.situation() == "main" and not wait(moved, monkey.o.guard_seconds):
             raise Fault(f"dragged from {before} by {dx}, {dy}, the window is at "
                         f"{monkey.x.origin(window)}")
     elif kind in ("dialog_click", "dialog_type"):
@@ -191,7 +191,7 @@ def perform(action, monkey):
             xdotool("mousemove", x + int(action[1] * (w - 1)), y + int(action[2] * (h - 1)),
                     "click", "1")
     elif kind in ("restore", "tray_menu", "quit"):
-        icon = wait(lambda: tray_icon(window), monkey.o.answer_seconds) and tray_icon(window)
+        icon = wait(lambda: tray_icon(window), monkey.o.guard_seconds) and tray_icon(window)
         if not icon:
             if os.environ.get("KOLVANE_MONKEY_DUMP"):
                 print(subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True,
@@ -203,13 +203,13 @@ def perform(action, monkey):
             xdotool("mousemove", "--window", icon, 8, 8, "click", "3")
             menus = []
             wait(lambda: menus.extend(monkey.x.popups(program.process.pid)) or menus,
-                 monkey.o.answer_seconds)
+                 monkey.o.guard_seconds)
             if not menus:
                 raise Fault("a right click on the icon opened no menu")
             if action[1] == "dismiss":
                 xdotool("key", "Escape")
                 if not wait(lambda: not monkey.x.popups(program.process.pid),
-                            monkey.o.answer_seconds):
+                            monkey.o.guard_seconds):
                     raise Fault("Escape left the icon's menu open")
             else:
                 # Its two items, "Restaurer" above "Quitter", each half of its height: clicked,
@@ -218,7 +218,7 @@ def perform(action, monkey):
                 row = 3 if kind == "quit" else 1
                 xdotool("mousemove", x + w // 2, y + h * row // 4, "click", "1")
         if kind == "restore" and not wait(lambda: monkey.situation() != "hidden",
-                                          monkey.o.answer_seconds):
+                                          monkey.o.guard_seconds):
             raise Fault(f"restoring by the {action[1]} did not show the window")
     elif kind == "close":
         if action[1] == "button":

@@ -1,6 +1,6 @@
 """A seeded random user of the real program, checking after every action, from outside:
   - the result field shows the exact conversion of the amount field's text;
-  - the program answers within the answer time and never crashes;
+  - the program answers (within a guard against a hung program) and never crashes;
   - its shape is the whole ellipse (or the opening's last circle) whenever it is shown;
   - after a close, the settings file holds the state shown and no temporary file is left;
   - its resident memory stays flat from its first minute to its last.
@@ -33,7 +33,7 @@ KEPT_ACTIONS = 50
 class Program:
     """One run of the program, from its start to its end."""
 
-    def __init__(self, path, work):
+    def __init__(self, path, work, guard_seconds):
         self.path, self.work = path, work
         env = dict(os.environ)
         env.update({
@@ -50,16 +50,17 @@ class Program:
         self.started = time.monotonic()
         self.rss = []  # (seconds since start, kB)
         found = subprocess.run(
-            ["timeout", "60", "xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-             str(self.process.pid), "--name", "^kolvane$"], capture_output=True, text=True)
+            ["timeout", str(guard_seconds), "xdotool", "search", "--all", "--sync",
+             "--onlyvisible", "--pid", str(self.process.pid), "--name", "^kolvane$"],
+            capture_output=True, text=True)
         ids = found.stdout.split()
         if not ids:
             code = self.process.poll()
-            raise Fault("the program showed no window within 60 s" +
+            raise Fault(f"the program showed no window within {guard_seconds:g} s" +
                         (f"; it ended with code {code}" if code is not None else ""))
         self.window = int(ids[0])
         self.reader = Reader(self.process.pid)
-        self.reader.connect()
+        self.reader.connect(guard_seconds)
 
     def follow_window(self, x):
         """The main window again, when its native window was made anew (the on-top switch
@@ -133,7 +134,7 @@ class Monkey:
     # --- running the program -------------------------------------------------------
 
     def start(self):
-        self.program = Program(self.o.program, self.o.work)
+        self.program = Program(self.o.program, self.o.work, self.o.guard_seconds)
         self.counts["starts"] += 1
         previous = self.shown
         self.wait_for_shape()
@@ -146,7 +147,7 @@ class Monkey:
 
     def ended(self):
         """The program ended: a close (exit 0, settings saved) or a crash."""
-        code = self.program.wait_end(5)
+        code = self.program.wait_end(self.o.guard_seconds)
         if code is None:
             raise Fault("the program neither answers nor ends")
         if code != 0:
@@ -203,15 +204,15 @@ class Monkey:
                  "rounded": r.checked("Valeur arrondie"),
                  "on_top": r.checked("Fenêtre en 1er plan")}
         self.longest_answer = max(self.longest_answer, time.monotonic() - began)
-        if time.monotonic() - began > self.o.answer_seconds:
+        if time.monotonic() - began > self.o.guard_seconds:
             raise Fault(f"the program took {time.monotonic() - began:.1f} s to answer")
         if state["country"] is None:
             raise Fault("no flag, or more than one, is marked selected")
         return state
 
     def check_result(self):
-        """The result matches the amount; given the answer time to settle."""
-        deadline = time.monotonic() + self.o.answer_seconds
+        """The result matches the amount, once it has settled."""
+        deadline = time.monotonic() + self.o.guard_seconds
         while True:
             state = self.read_state()
             try:
@@ -233,7 +234,7 @@ class Monkey:
             time.sleep(0.05)
 
     def wait_for_shape(self):
-        deadline = time.monotonic() + max(self.o.answer_seconds, 2.0)
+        deadline = time.monotonic() + self.o.guard_seconds
         kind = None
         while self.program.alive():
             self.program.follow_window(self.x)
@@ -268,7 +269,7 @@ class Monkey:
         closing = action[0] in ("close", "quit")
         if closing or not self.program.alive():
             # The closing animation plays first.
-            if self.program.wait_end(self.o.answer_seconds + 3) is None:
+            if self.program.wait_end(self.o.guard_seconds) is None:
                 raise Fault(f"the close ({action[1]}) did not end the program")
             self.ended()
             if not self.finishing:
@@ -296,7 +297,7 @@ class Monkey:
             return []
 
     def expect_link(self, before, which):
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + self.o.guard_seconds
         while len(self.opened_links()) <= len(before):
             if time.monotonic() > deadline:
                 raise Fault(f"the {which} link opened nothing")
@@ -315,7 +316,7 @@ class Monkey:
             if kind == "main":
                 break
             actions.perform(actions.calm_down(kind), self)
-            time.sleep(0.3)
+            actions.wait(lambda: self.situation() != kind, self.o.guard_seconds)
         self.step(("close", "button"))
         if os.environ.get("ASAN_OPTIONS") is not None:
             # AddressSanitizer keeps freed memory aside for a while: the resident size of a
@@ -351,7 +352,9 @@ def main():
     parser.add_argument("--minutes", type=float, default=2)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--replay")
-    parser.add_argument("--answer-seconds", type=float, default=2.0)
+    # How long a state may take to come: only a guard against a hung program. A test waits
+    # for the state it needs, never for a time; a loaded machine takes its time.
+    parser.add_argument("--guard-seconds", type=float, default=120)
     parser.add_argument("--memory-kb", type=int, default=5 * 1024)
     parser.add_argument("--min-life", type=float, default=180,
                         help="seconds a run lasts before the driver may close it")

@@ -38,7 +38,7 @@ class Reader:
         self.app = None
         self.nodes = {}
 
-    def connect(self, timeout=20):
+    def connect(self, timeout):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for app in pyatspi.Registry.getDesktop(0):

@@ -13,6 +13,9 @@ import time
 from xserver import XServer
 
 LOCALE = "fr_FR.UTF-8"
+# How long a window or an end may take to come: only a guard against a hung program (a
+# loaded machine takes its time).
+GUARD_SECONDS = 120
 
 # Two states that differ in every key. The opening animation is off in both, for speed.
 FIRST = ("[Parametres]\nTaux=166,386\nMonnaie=Peseta\nValeur=1€=166.386 ESP\n"
@@ -51,14 +54,14 @@ class Race:
         process = subprocess.Popen([self.program], cwd=os.path.join(self.work, "elsewhere"),
                                    env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        found = subprocess.run(["timeout", "60", "xdotool", "search", "--all", "--sync",
-                                "--onlyvisible", "--pid", str(process.pid), "--name",
+        found = subprocess.run(["timeout", str(GUARD_SECONDS), "xdotool", "search", "--all",
+                                "--sync", "--onlyvisible", "--pid", str(process.pid), "--name",
                                 "^kolvane$"],
                                capture_output=True, text=True)
         if not found.stdout.split():
             code = process.poll()
             process.kill()
-            fail("a program showed no window within 60 s" +
+            fail(f"a program showed no window within {GUARD_SECONDS} s" +
                  (f"; it ended with code {code}" if code is not None else ""))
         return process, int(found.stdout.split()[0])
 
@@ -66,7 +69,7 @@ class Race:
         self.x.close_request(*(window for _, window in started))
         for number, (process, _) in enumerate(started, 1):
             try:
-                code = process.wait(30)
+                code = process.wait(GUARD_SECONDS)
             except subprocess.TimeoutExpired:
                 process.kill()
                 fail(f"{when}: program {number} of {len(started)} did not end when asked to "

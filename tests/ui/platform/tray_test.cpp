@@ -55,13 +55,8 @@ class TrayTest : public WindowTest {
     stored.fermeture = fermeture;
     WriteSettings(SettingsFile(), stored, kSeps);
     Build();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    Settle();
+    ShowAndSettle();
     form_->shaper().on_apply = [this](const QRegion& region) { applied_.push_back(region); };
-  }
-  void Settle() {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->animation().IsRunning(); }, 5000));
   }
   void HideToTray() {
     Click("BitBtn2");
@@ -71,7 +66,7 @@ class TrayTest : public WindowTest {
   }
   void ExpectRestored() {
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get(), kGuardMs));
     EXPECT_FALSE(fake_.shown);
     EXPECT_FALSE(form_->tray().Visible());
     EXPECT_FALSE(form_->animation().IsRunning());
@@ -79,7 +74,7 @@ class TrayTest : public WindowTest {
     EXPECT_EQ(form_->mask(), EllipseShape(form_->size()));
   }
   // Runs the main loop with `action` as its first event; true when the program ended the
-  // loop within 5 s.
+  // loop (before the guard ran out).
   static bool LoopEnds(const std::function<void()>& action) {
     bool ended = true;
     QTimer::singleShot(0, action);
@@ -89,13 +84,13 @@ class TrayTest : public WindowTest {
       ended = false;
       QCoreApplication::exit(1);
     });
-    guard.start(5000);
+    guard.start(kGuardMs);
     QApplication::exec();
     return ended;
   }
   // Runs the main loop with `action` as its first event until `done` holds (however slow the
-  // machine, up to 20 s), then 300 ms more; true when `done` came and the program was still
-  // running at the end.
+  // machine, up to the guard), then 300 ms more; true when `done` came and the program was
+  // still running at the end.
   static bool StaysUntil(const std::function<void()>& action, const std::function<bool()>& done) {
     bool stayed = false;
     QTimer::singleShot(0, action);
@@ -111,7 +106,7 @@ class TrayTest : public WindowTest {
       if (done()) {
         poll.stop();
         after.start(300);
-      } else if (clock.hasExpired(20000)) {
+      } else if (clock.hasExpired(kGuardMs)) {
         QCoreApplication::exit(1);
       }
     });
@@ -258,11 +253,11 @@ TEST_F(TrayTest, WhileTheIconIsShownMinimizingHidesTheWindow) {
   BuildShown();
   HideToTray();
   form_->showMinimized();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->isVisible(); }, 2000));
+  EXPECT_TRUE(WaitFor([&] { return !form_->isVisible(); }));
   EXPECT_TRUE(fake_.shown);
   // A restore request brings it back as the icon does.
   form_->showNormal();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !fake_.shown; }, 2000));
+  EXPECT_TRUE(WaitFor([&] { return !fake_.shown; }));
   EXPECT_TRUE(form_->isVisible());
   EXPECT_FALSE(form_->isMinimized());
 }

@@ -23,6 +23,7 @@ class WaylandWindowTest : public WindowTest {
     form_.reset();
     SetWindowSystemForTests(std::nullopt);
   }
+  // `ouverture` set switches the opening off.
   void BuildWith(bool ouverture, bool on_top) {
     StoredSettings stored;
     stored.ouverture = ouverture;
@@ -30,11 +31,6 @@ class WaylandWindowTest : public WindowTest {
     stored.on_top = on_top;
     WriteSettings(SettingsFile(), stored, kSeps);
     Build();
-  }
-  void ShowAndSettle() {
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->animation().IsRunning(); }, 5000));
   }
   // The window's picture with its transparency: the alpha of each pixel asked for.
   std::vector<int> Alphas(std::initializer_list<QPoint> points) {
@@ -46,6 +42,8 @@ class WaylandWindowTest : public WindowTest {
 };
 
 TEST_F(WaylandWindowTest, PaintsOnlyInsideItsShape) {
+  // With the opening: its 108 shapes, each repainting only what changed, end on the full
+  // ellipse.
   BuildWith(/*ouverture=*/false, /*on_top=*/false);
   EXPECT_TRUE(form_->testAttribute(Qt::WA_TranslucentBackground));
   ShowAndSettle();

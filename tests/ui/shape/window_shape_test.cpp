@@ -72,15 +72,6 @@ class WindowShapeTest : public WindowTest {
     applied_.clear();
     form_->shaper().on_apply = [this](const QRegion& region) { applied_.push_back(region); };
   }
-  // Shows the window and waits for its first activation and its animation.
-  void ShowAndSettle() {
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    Settle();
-  }
-  void Settle() {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->animation().IsRunning(); }, 5000));
-  }
   static std::vector<QRegion> Shapes(const std::vector<QSize>& sizes) {
     std::vector<QRegion> shapes;
     for (QSize size : sizes) shapes.push_back(EllipseShape(size));
@@ -122,7 +113,7 @@ TEST_F(WindowShapeTest, LaterActivationsReplayNothing) {
   form_->hide();
   form_->show();
   form_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), kGuardMs));
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form_.get(), &activate);
   EXPECT_FALSE(form_->animation().IsRunning());
@@ -133,7 +124,8 @@ TEST_F(WindowShapeTest, LaterActivationsReplayNothing) {
 TEST_F(WindowShapeTest, TheOpeningTakesNoInput) {
   BuildWith(false, false);
   form_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  // Seen between two of its steps, however slow the machine: the opening still plays.
+  ASSERT_TRUE(WaitFor([&] { return form_->activations() > 0; }));
   ASSERT_TRUE(form_->animation().IsRunning());
   const std::string currency = Text("GroupBox2");
   Click("Image2");

@@ -24,7 +24,7 @@ class CalcEditTest : public ::testing::Test {
     layout->addWidget(other_);
     window_.show();
     window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_, kGuardMs));
   }
 
   void Focus(QWidget* widget) {

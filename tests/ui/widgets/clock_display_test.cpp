@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "tests/ui/wait_for.h"
+
 namespace kolvane {
 namespace {
 
@@ -27,8 +29,8 @@ TEST(ClockDisplay, FollowsTheTimeOfDayEvery450Ms) {
   const QRegularExpression form(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
   const QString first = clock.text();
   EXPECT_TRUE(form.match(first).hasMatch()) << first.toStdString();
-  // The next second is at most a second away and shows at the next tick.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return clock.text() != first; }, 1500));
+  // The next second shows at a tick after it.
+  EXPECT_TRUE(testing::WaitFor([&] { return clock.text() != first; }));
   EXPECT_TRUE(form.match(clock.text()).hasMatch()) << clock.text().toStdString();
 }
 

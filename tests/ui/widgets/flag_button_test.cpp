@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+#include "tests/ui/wait_for.h"
 #include "ui/widgets/flag_button.h"
 
 namespace kolvane::testing {
@@ -27,7 +28,7 @@ class FlagButtonTest : public ::testing::Test {
     ArrangeFlagGrid(flags_, 3);
     window_.show();
     window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_, kGuardMs));
   }
 
   QWidget window_;
