@@ -1,13 +1,17 @@
-// Start-up: a failure while the window is built is shown and ends it with 1.
+// Start-up: a failure while the window is built is shown and ends it with 1; the
+// application's icon comes once a window has painted.
 #include <QApplication>
 #include <QChildEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <stdexcept>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/app/application_icon.h"
 #include "ui/app/startup.h"
 #include "ui/binding/form_glue.h"
 #include "ui/forms/tform1.h"
@@ -148,6 +152,21 @@ TEST_F(StartupTest, TheDialogIsBuiltHiddenAfterTheWindowAndBitBtn3OpensIt) {
   EXPECT_TRUE(opened);
   EXPECT_EQ(TheDialog(), nullptr);
   EXPECT_TRUE(ErrorBoxRecord::Texts().empty());
+}
+
+TEST(ApplicationIconTest, ComesAtEverySizeOnceAWindowHasPainted) {
+  const QIcon before = QApplication::windowIcon();
+  QApplication::setWindowIcon(QIcon());
+  SetApplicationIconAfterFirstFrame();
+  QWidget window;
+  window.resize(40, 40);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(QApplication::windowIcon().isNull()) << "given before any frame";
+  window.show();
+  // The cap only guards against a frame that never comes.
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 60000));
+  EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 7);
+  QApplication::setWindowIcon(before);
 }
 
 }  // namespace
