@@ -46,11 +46,13 @@ dpkg-deb --extract "$deb" "$tree"
 doc=$tree/usr/share/doc/kolvane
 # The copyright file's paragraph whose first field is "$1: $2", one field a line.
 paragraph() { awk -v first="$1: $2" 'BEGIN { RS = "" } index($0, first "\n") == 1' "$doc/copyright"; }
-head -1 "$doc/copyright" |
-  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+# Each text is read whole before grep looks at it: `grep -q` ends at its first match, and
+# under pipefail the writer it leaves behind would fail the pipe.
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  <<<"$(head -1 "$doc/copyright")" ||
   fail "the copyright file is not in the machine-readable format: $(head -1 "$doc/copyright")"
-paragraph Files '*' | grep -qx 'License: GPL-3+' || fail "the program's licence is not GPL-3+"
-paragraph License GPL-3+ | grep -q '"/usr/share/common-licenses/GPL-3"' ||
+grep -qx 'License: GPL-3+' <<<"$(paragraph Files '*')" || fail "the program's licence is not GPL-3+"
+grep -q '"/usr/share/common-licenses/GPL-3"' <<<"$(paragraph License GPL-3+)" ||
   fail "the GPL-3+ paragraph does not point to /usr/share/common-licenses/GPL-3"
 # Every price series the programs are built from, with its licence and its citation.
 declare -A terms=([insee-011813530.csv]=Insee-reuse [statistik-austria-lhki38.csv]=CC-BY-4.0
@@ -66,7 +68,8 @@ done
 for license in Insee-reuse CC-BY-4.0; do
   [ "$(paragraph License "$license" | wc -l)" -gt 2 ] || fail "no text for the licence $license"
 done
-paragraph License CC-BY-4.0 | grep -q 'https://creativecommons.org/licenses/by/4.0/legalcode' ||
+grep -q 'https://creativecommons.org/licenses/by/4.0/legalcode' \
+  <<<"$(paragraph License CC-BY-4.0)" ||
   fail "the CC BY 4.0 paragraph does not give the licence's address"
 
 # The changelog: its latest entry is this package's version, compressed with no file name
