@@ -13,13 +13,6 @@ source "$here/xvfb_session.sh"
 xvfb_session "$1" "$2"
 starts=${3:-20}
 
-# Polls `command...` every 0.1 s until it holds; the cap of 60 s is only a guard, for a
-# sanitized start on a busy machine.
-wait_for() {
-  local _
-  for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 # True once the window's shape spans the whole window, as only the whole ellipse does (the
 # opening's circles are no wider than the window's height): then the program takes clicks.
 is_whole() {
@@ -49,13 +42,13 @@ start_and_close() {
   (cd "$work/elsewhere" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
     QT_SCALE_FACTOR="$scale" exec "${pin[@]}" "$bin/kolvane") 2>"$work/stderr" &
   app_pid=$!
-  wait_for own_window ||
+  wait_until own_window ||
     fail "$where: no window was mapped; $(program_state)"$'\n'"$(cat "$work/stderr")"
-  wait_for is_whole || fail "$where: the window never got its whole ellipse; $(program_state)"
-  wait_for has_icon || fail "$where: the window never got its icon; $(program_state)"
+  wait_until is_whole || fail "$where: the window never got its whole ellipse; $(program_state)"
+  wait_until has_icon || fail "$where: the window never got its icon; $(program_state)"
   # The close button, BitBtn1 at 165, -1, 17 x 17.
   xdotool mousemove --window "$window" $((173 * scale)) $((7 * scale)) click 1
-  wait_for ended || fail "$where: the close button did not end the program; $(program_state)"
+  wait_until ended || fail "$where: the close button did not end the program; $(program_state)"
   wait "$app_pid" || code=$?
   app_pid=
   [ "$code" = 0 ] || fail "$where: exit code $code"$'\n'"$(cat "$work/stderr")"
@@ -67,7 +60,7 @@ for tray in without with; do
   if [ "$tray" = with ]; then
     start_helper trayer --edge bottom --align left --widthtype pixel --width 200 \
       --heighttype pixel --height 24
-    wait_for tray_owned || fail "trayer does not own the notification area"
+    wait_until tray_owned || fail "trayer does not own the notification area"
   fi
   for scale in 1 2; do
     for cpus in 0 all; do
