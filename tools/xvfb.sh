@@ -21,8 +21,14 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp \
     3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  # Until it says its display, or ends; a busy machine may take many seconds, so the limit
+  # (2 minutes) only keeps a server that never answers from hanging the caller.
+  local deadline=$((SECONDS + 120))
+  until [ -s "$work/display" ]; do
+    kill -0 "$xvfb_pid" 2>/dev/null && ((SECONDS < deadline)) ||
+      { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+  done
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
