@@ -17,8 +17,9 @@ trap cleanup EXIT
 
 start_xvfb() {
   # Xvfb picks a free display and writes its number to fd 3. The screen: $xvfb_screen, or
-  # 1024 x 768.
-  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp \
+  # 1024 x 768. No reset when its last client leaves: a program started while the server
+  # resets cannot connect, and a test that starts the program again and again met it.
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset \
     3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   # Until it says its display, or ends; a busy machine may take many seconds, so the limit
