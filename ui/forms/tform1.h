@@ -22,13 +22,13 @@
 #include "form/shown_settings.h"
 #include "settings/settings_state.h"
 #include "ui/accessibility/reader_announcer.h"
-#include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/forms/tform1_design.h"
 #include "ui/platform/tray_icon.h"
 #include "ui/platform/window_drag.h"
 #include "ui/shape/shape_animation.h"
 #include "ui/shape/window_shape.h"
+#include "ui/widgets/field_adapters.h"
 
 namespace kolvane {
 

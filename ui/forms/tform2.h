@@ -8,9 +8,9 @@
 #include "core/number_text.h"
 #include "form/configuration.h"
 #include "settings/settings_state.h"
-#include "ui/widgets/field_adapters.h"
 #include "ui/binding/form_glue.h"
 #include "ui/forms/tform2_design.h"
+#include "ui/widgets/field_adapters.h"
 
 namespace kolvane {
 

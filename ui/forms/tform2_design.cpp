@@ -6,8 +6,8 @@
 
 #include "ui/accessibility/reader_names.h"
 #include "ui/design/design_controls.h"
-#include "ui/pictures/deferred_icon.h"
 #include "ui/design/design_palette.h"
+#include "ui/pictures/deferred_icon.h"
 #include "ui/platform/fixed_size_hints.h"
 
 namespace kolvane {

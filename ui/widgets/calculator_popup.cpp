@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ui/design/design_controls.h"
 #include "ui/binding/form_glue.h"
+#include "ui/design/design_controls.h"
 
 namespace kolvane {
 namespace {

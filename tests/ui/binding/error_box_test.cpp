@@ -6,8 +6,8 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/app/application_title.h"
-#include "ui/widgets/field_adapters.h"
 #include "ui/binding/handler_guard.h"
+#include "ui/widgets/field_adapters.h"
 
 namespace kolvane::testing {
 namespace {
