@@ -63,6 +63,17 @@ CASES = [
     ("many_problems", FR, "many_problems.csv",
      ["--delimiter", ";", "--header", "--column", "Prix", "--currency-column", "Monnaie",
       "--append"]),
+    # In place, a converted record's currency becomes the result's; a failed one keeps both.
+    ("ledger_in_place", FR, "ledger_code_first.csv",
+     ["--delimiter", ";", "--header", "--column", "montant", "--currency-column", "monnaie",
+      "FRF"]),
+    ("ledger_dates_append", EN, "ledger_dates.csv",
+     ["--header", "--column", "amount", "--year-column", "1", "--currency-column", "currency",
+      "--to-year", "1960", "--precise", "--group", "--append", "{input}"]),
+    # A file read with another delimiter than its own: the missing column's message says so.
+    ("semicolon_unsaid", FR, "semicolon_fr.csv", ["--header", "--column", "Montant", "FRF"]),
+    ("tabs_unsaid", FR, "prices.tsv",
+     ["--delimiter", ";", "--header", "--column", "prix", "DEM", "{input}"]),
 ]
 
 # The price series as the program ships them: each country's file, its name with its
@@ -93,6 +104,24 @@ KINDS = ["guillemet jamais refermé", "champ manquant", "monnaie inconnue", "mon
          "montant hors des limites du calcul exact", "année illisible",
          "année hors de la série des prix", "monnaie sans série des prix",
          "monnaie qui n'était pas celle de l'année"]
+
+
+def usage_error(reason):
+    return f"kolvane-convert : {reason}\nPour en savoir plus : kolvane-convert --help\n"
+
+
+def other_delimiter(line, delimiter):
+    """';' or a tab, whichever a data line holds more of (not the delimiter itself)."""
+    semicolons = 0 if delimiter == ";" else line.count(";")
+    tabs = 0 if delimiter == "\t" else line.count("\t")
+    if not semicolons and not tabs:
+        return None
+    return ";" if semicolons >= tabs else "\t"
+
+
+HINTS = {";": " (les champs sont-ils séparés par « ; » ? essayez --delimiter ';')",
+         "\t": " (les champs sont-ils séparés par des tabulations ? essayez --delimiter '\\t' "
+         "ou --tsv)"}
 
 
 def price_index(country):
@@ -235,11 +264,11 @@ def column_index(wanted, header):
     if wanted.isdigit():
         return int(wanted) - 1
     names = [field_value(header[0][b:e], q) for b, e, q in header[2]]
-    return names.index(wanted)
+    return names.index(wanted) if wanted in names else -1
 
 
 def run(locale, args, text):
-    """Standard output and standard error of the program on `text`."""
+    """Standard output, standard error and exit status of the program on `text`."""
     flags = {a for a in args if a.startswith("--") and "=" not in a}
     operands = []
     skip = False
@@ -268,9 +297,21 @@ def run(locale, args, text):
     indices = {c: price_index(c) for c in SERIES}
     mode = 4 if "--precise" in flags else None if "--legal" in flags else 2
     decimals = decimals_for(mode, target)
+    append = "--append" in flags
+    if by_year and not append:
+        return "", usage_error(f"--year-column demande --append : la valeur en monnaie de "
+                               f"{to_year} s'écrit dans une nouvelle colonne, à côté du montant "
+                               "et de son année"), 2
 
     records = split_records(text, delimiter)
     out, err = [], []
+    for name in ("--column", "--currency-column", "--year-column"):
+        if column_index(option(args, name), records[0]) == -1:
+            hint = None
+            if len(records[0][2]) == 1 and not records[0][3] and len(records) > 1:
+                hint = other_delimiter(records[1][0], delimiter)
+            return "", (f"kolvane-convert : colonne absente de l'en-tête : "
+                        f"{terminal_quoted(option(args, name))}{HINTS.get(hint, '')}\n"), 2
     amount_col = column_index(option(args, "--column"), records[0])
     code_col = column_index(option(args, "--currency-column"), records[0])
     year_col = column_index(option(args, "--year-column"), records[0])
@@ -380,16 +421,25 @@ def run(locale, args, text):
         else:
             exact = convert(value, from_code, target, decimals, int(via) if via else None)
         result = write_amount(exact, form, "--group" in flags)
-        if "--append" in flags:
+        if append:
             out.append(rec + delimiter + as_field(result, delimiter, False) + end)
-        else:
-            out.append(rec[:begin] + as_field(result, delimiter, quoted) + rec[finish:] + end)
+            continue
+        # In place, the amount's field becomes the result, and the currency's field its code.
+        changes = [(begin, finish, as_field(result, delimiter, quoted))]
+        if by_record:
+            b, e, q = fields[code_col]
+            changes.append((b, e, as_field(target, delimiter, q)))
+        written, at = [], 0
+        for b, e, value in sorted(changes):
+            written += [rec[at:b], value]
+            at = e
+        out.append("".join(written) + rec[at:] + end)
     for kind, (count, first, last) in sorted(untold.items()):
         which = (f"1 autre enregistrement, le {first}" if count == 1 else
                  f"{count} autres enregistrements, du {first} au {last}")
         err.append(f"kolvane-convert : {KINDS[kind]} dans {which} (les {TOLD} premiers sont "
                    "cités plus haut)\n")
-    return "".join(out), "".join(err), bool(problems)
+    return "".join(out), "".join(err), 1 if problems else 0
 
 
 def main():
@@ -399,12 +449,12 @@ def main():
         with open(os.path.join(folder, source), encoding="utf-8", errors="surrogateescape",
                   newline="") as f:
             text = f.read()
-        out, err, failed = run(locale, args, text)
+        out, err, status = run(locale, args, text)
         for suffix, content in ((".out", out), (".err", err)):
             with open(os.path.join(folder, name + suffix), "w", encoding="utf-8",
                       errors="surrogateescape", newline="") as f:
                 f.write(content)
-        rows.append("\t".join([name, locale, source, "1" if failed else "0"] + args))
+        rows.append("\t".join([name, locale, source, str(status)] + args))
     with open(os.path.join(folder, "cases.tsv"), "w", encoding="utf-8", newline="") as f:
         f.write("\n".join(rows) + "\n")
 

@@ -226,10 +226,10 @@ TEST(KolvaneConvertYears, TableRecordsOfOneYearOrOfTheirOwn) {
   EXPECT_EQ(one_year.status, 1);
 
   // A record's currency that was not the money of its year blames the currency's field.
-  ProgramRun by_record =
-      RunConvert({"--plain", "--column", "2", "--year-column", "1", "--currency-column", "3"}, kFr,
-                 "1985,100,EUR\n2002,100,DEM\n2025,100,EUR\n");
-  EXPECT_EQ(by_record.out, "1985,100,EUR\n2002,100,DEM\n2025,100.00,EUR\n");
+  ProgramRun by_record = RunConvert(
+      {"--plain", "--column", "2", "--year-column", "1", "--currency-column", "3", "--append"}, kFr,
+      "1985,100,EUR\n2002,100,DEM\n2025,100,EUR\n");
+  EXPECT_EQ(by_record.out, "1985,100,EUR,\n2002,100,DEM,\n2025,100,EUR,100.00\n");
   EXPECT_NE(by_record.err.find("enregistrement 1, champ 3 : en 1985, la monnaie de la France est "
                                "le franc (FRF), pas 'EUR'"),
             std::string::npos)
@@ -242,17 +242,18 @@ TEST(KolvaneConvertYears, TableRecordsOfOneYearOrOfTheirOwn) {
   // Each national currency names its record's country; the euro is --country's.
   ProgramRun countries =
       RunConvert({"--plain", "--column", "2", "--year-column", "1", "--currency-column", "3",
-                  "--country", "AT", "--to-year", "2020"},
+                  "--country", "AT", "--to-year", "2020", "--append"},
                  kFr, "1975,12500,FRF\n1970,1000,ATS\n1950,1000,FIM\n2002,100,EUR\n1960,1,FRF\n");
   EXPECT_EQ(countries.out,
-            "1975,8962.90,FRF\n1970,344.03,ATS\n1950,40.67,FIM\n2002,138.74,EUR\n1960,1.66,FRF\n");
+            "1975,12500,FRF,8962.90\n1970,1000,ATS,344.03\n1950,1000,FIM,40.67\n"
+            "2002,100,EUR,138.74\n1960,1,FRF,1.66\n");
   EXPECT_EQ(countries.status, 0) << countries.err;
 
   // Into francs of 1990, a record of Austria has no worth: it would be in schillings.
   ProgramRun into_francs = RunConvert({"--plain", "--column", "2", "--year-column", "1",
-                                       "--currency-column", "3", "--to-year", "1990"},
+                                       "--currency-column", "3", "--to-year", "1990", "--append"},
                                       kFr, "1970,1000,ATS\n1970,1000,FRF\n1950,1,FIM\n");
-  EXPECT_EQ(into_francs.out, "1970,1000,ATS\n1970,4714.04,FRF\n1950,1,FIM\n");
+  EXPECT_EQ(into_francs.out, "1970,1000,ATS,\n1970,1000,FRF,4714.04\n1950,1,FIM,\n");
   EXPECT_EQ(into_francs.err,
             "kolvane-convert : enregistrement 1, champ 3 : en 1990, la monnaie de l'Autriche est "
             "le schilling (ATS), pas 'FRF'\n"
@@ -260,8 +261,9 @@ TEST(KolvaneConvertYears, TableRecordsOfOneYearOrOfTheirOwn) {
             "le mark finlandais (FIM), pas 'FRF'\n");
   EXPECT_EQ(into_francs.status, 1);
 
-  ProgramRun missing = RunConvert({"--header", "--column", "2", "--year-column", "année"}, kFr,
-                                  "date,prix\n1985,1\n");
+  ProgramRun missing =
+      RunConvert({"--header", "--column", "2", "--year-column", "année", "--append"}, kFr,
+                 "date,prix\n1985,1\n");
   EXPECT_NE(missing.err.find("colonne absente de l'en-tête : 'année'"), std::string::npos);
   EXPECT_EQ(missing.status, 2);
 }
@@ -377,16 +379,19 @@ TEST(KolvaneConvertYears, EveryYearPairOfEverySeriesInTables) {
     const bool precise = to % 2 == 1;
     std::string input = "année;montant\n", expected;
     for (const PowerRow* row : records) {
-      input += std::to_string(row->from) + "-06-30;" + row->amount + "\n";
-      expected += std::to_string(row->from) + "-06-30;" + (precise ? row->four : row->two) + "\n";
+      const std::string record = std::to_string(row->from) + "-06-30;" + row->amount;
+      input += record + "\n";
+      expected += record + ";" + (precise ? row->four : row->two) + "\n";
     }
     std::vector<std::string> args = {
-        "--plain",       "--delimiter", ";",         "--header",         "--column",  "montant",
-        "--year-column", "année",       "--to-year", std::to_string(to), "--country", country};
+        "--plain",  "--delimiter",   ";",     "--header",  "--column",         "montant",
+        "--append", "--year-column", "année", "--to-year", std::to_string(to), "--country",
+        country};
     if (precise) args.push_back("--precise");
     ProgramRun run = RunConvert(args, kFr, input);
     ASSERT_EQ(run.status, 0) << country << " " << to << " " << run.err;
-    EXPECT_EQ(run.out, "année;montant\n" + expected) << country << " in " << to;
+    // The header gains the results' money and year, which the line before it names.
+    EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), expected) << country << " in " << to;
     pairs += records.size();
   }
   EXPECT_EQ(pairs, rows.size());

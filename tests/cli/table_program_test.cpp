@@ -96,9 +96,9 @@ TEST(KolvaneConvertTable, TellsTenMessagesOfAKindThenCountsTheRest) {
   std::string input = "date,montant,monnaie\n";
   for (int i = 0; i < 50000; ++i) input += "1990-01-01," + std::to_string(i) + ",DEM\n";
   input += "1990-01-01,x,FRF\n";
-  ProgramRun run =
-      RunConvert({"--header", "--column", "2", "--year-column", "1", "--currency-column", "3"},
-                 "en_US.UTF-8", input);
+  ProgramRun run = RunConvert(
+      {"--header", "--column", "2", "--year-column", "1", "--currency-column", "3", "--append"},
+      "en_US.UTF-8", input);
   EXPECT_EQ(run.status, 1);
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = run.err.find('\n', at)) != std::string::npos; at = end + 1) {
