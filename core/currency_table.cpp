@@ -352,4 +352,12 @@ DecimalNumber RateDecimal(const Currency& currency) {
   return DecimalOfScaled(currency.rate_coefficient, currency.rate_scale);
 }
 
+std::string RateText(const Currency& currency, char32_t decimal_separator) {
+  std::string digits = std::to_string(currency.rate_coefficient);
+  const auto scale = static_cast<std::size_t>(currency.rate_scale);
+  if (scale == 0) return digits;
+  if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
+  return digits.insert(digits.size() - scale, Utf8(decimal_separator));
+}
+
 }  // namespace kolvane

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/number_text.h"
@@ -49,5 +50,10 @@ const Currency* FindCurrencyOrEuro(std::string_view code);
 
 // The legal rate per euro as an exact decimal; 1 for the euro.
 DecimalNumber RateDecimal(const Currency& currency);
+
+// The legal rate written from its coefficient and scale, every digit of it and no other:
+// "6.55957", "1936.27", "340.75", "0.787564"; "1" for the euro. `decimal_separator` stands
+// for the point.
+std::string RateText(const Currency& currency, char32_t decimal_separator);
 
 }  // namespace kolvane

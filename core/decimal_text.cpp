@@ -14,6 +14,10 @@ constexpr int kGeneralDigits = 15;
 
 }  // namespace
 
+bool NeedsGeneralFormat(const DecimalNumber& number) {
+  return number.IntegerDigits() > kFullDigits;
+}
+
 std::string FormatNumber(std::string_view pattern, const DecimalNumber& number,
                          const Separators& seps) {
   const bool grouping = pattern.find(',') != std::string_view::npos;

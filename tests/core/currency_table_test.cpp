@@ -64,6 +64,19 @@ TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
   EXPECT_FALSE(FindCurrencyOrEuro("EU"));
 }
 
+TEST(RateText, WritesEveryDigitOfTheCoefficientAtItsScale) {
+  EXPECT_EQ(RateText(*FindCurrency("FRF"), U'.'), "6.55957");
+  EXPECT_EQ(RateText(*FindCurrency("ITL"), U','), "1936,27");
+  EXPECT_EQ(RateText(*FindCurrency("GRD"), U'.'), "340.75");
+  EXPECT_EQ(RateText(*FindCurrency("SIT"), U'.'), "239.640");
+  EXPECT_EQ(RateText(*FindCurrency("IEP"), U'\u066B'), "0\u066B787564");
+  EXPECT_EQ(RateText(Euro(), U','), "1");
+  Currency tiny = Euro();
+  tiny.rate_coefficient = 5;
+  tiny.rate_scale = 3;
+  EXPECT_EQ(RateText(tiny, U','), "0,005");
+}
+
 TEST(CurrencyTable, TheEuroHasItsOwnRowOutsideTheTable) {
   EXPECT_TRUE(Euro().IsEuro());
   EXPECT_EQ(RateDecimal(Euro()).Digits(), "1");
