@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/ascii_text.h"
+
 namespace kolvane {
 namespace {
 
@@ -319,16 +321,6 @@ constexpr Currency kEuro{.code = "EUR",
                          .year = 1999,
                          .subunit_decimals = 2};
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameCode(const Currency& c, std::string_view code) {
-  if (c.code.size() != code.size()) return false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    if (AsciiUpper(code[i]) != c.code[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 const Currency& Euro() { return kEuro; }
@@ -339,13 +331,13 @@ std::span<const Currency> WindowCurrencies() { return std::span(kCurrencies).fir
 
 const Currency* FindCurrency(std::string_view code) {
   for (const Currency& c : kCurrencies) {
-    if (SameCode(c, code)) return &c;
+    if (EqualsIgnoringCase(c.code, code)) return &c;
   }
   return nullptr;
 }
 
 const Currency* FindCurrencyOrEuro(std::string_view code) {
-  return SameCode(kEuro, code) ? &kEuro : FindCurrency(code);
+  return EqualsIgnoringCase(kEuro.code, code) ? &kEuro : FindCurrency(code);
 }
 
 DecimalNumber RateDecimal(const Currency& currency) {

@@ -6,10 +6,6 @@
 namespace kolvane {
 namespace {
 
-// The window writes grouped results from this many integer digits down; past them, in
-// general format.
-constexpr long kFullDigits = 18;
-
 // Whether `number` lies within the extended range: surely below 10^4932, surely past it
 // from 10^4933 on, and checked by conversion in between.
 bool WithinExtendedRange(const DecimalNumber& number) {
@@ -85,7 +81,7 @@ void CurrencyConverter::Show(bool to_currency) {
   // is shown digit for digit.
   if (values.amount.IsZero()) {
     fields_.Edit2.SetText("0");
-  } else if (values.result.IntegerDigits() > kFullDigits) {
+  } else if (NeedsGeneralFormat(values.result)) {
     fields_.Edit2.SetText(NumberToText(values.result, seps_));
   } else {
     fields_.Edit2.SetText(result);
