@@ -52,7 +52,7 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
                               " (voir --list)"));
     return kExitUsage;
   }
-  const Currency* to = &Euro();
+  const Currency* to = &EuroCurrency();
   if (!options.to.empty()) {
     to = FindCurrencyOrEuro(options.to);
     if (!to) {

@@ -323,7 +323,7 @@ constexpr Currency kEuro{.code = "EUR",
 
 }  // namespace
 
-const Currency& Euro() { return kEuro; }
+const Currency& EuroCurrency() { return kEuro; }
 
 std::span<const Currency> AllCurrencies() { return kCurrencies; }
 

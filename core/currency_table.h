@@ -33,7 +33,7 @@ struct Currency {
 };
 
 // The euro's own row: a rate of 1, two decimals, no flag.
-const Currency& Euro();
+const Currency& EuroCurrency();
 
 // Every currency, the twelve of the window first, in the order of their flags Image1..Image12.
 std::span<const Currency> AllCurrencies();

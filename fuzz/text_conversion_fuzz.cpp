@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto currencies = AllCurrencies();
   const auto pick = [&](std::uint8_t byte) -> const Currency& {
     const std::size_t i = byte % (currencies.size() + 1);
-    return i == currencies.size() ? Euro() : currencies[i];
+    return i == currencies.size() ? EuroCurrency() : currencies[i];
   };
   const Currency& from = pick(input.Byte());
   const Currency& to = from.IsEuro() ? pick(input.Byte() % currencies.size()) : pick(input.Byte());

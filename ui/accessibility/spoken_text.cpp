@@ -26,7 +26,7 @@ QString SpokenNumber(const QString& number) {
 }
 
 QString SpokenCurrencyName(const Currency* currency, bool plural) {
-  const Currency& row = currency ? *currency : Euro();
+  const Currency& row = currency ? *currency : EuroCurrency();
   const std::string_view name = plural ? row.spoken_plural : row.spoken_singular;
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
