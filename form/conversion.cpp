@@ -90,8 +90,9 @@ void CurrencyConverter::Show(bool to_currency) {
 
 const TextConversion& CurrencyConverter::Conversion(bool to_currency, int decimals) {
   // NaN never equals itself, and is made anew each time.
-  if (!made_ || !(made_->rate == state_.Taux) || made_->to_currency != to_currency ||
-      made_->decimals != decimals || !(made_->seps == seps_)) {
+  if (!conversion_inputs_ || !(conversion_inputs_->rate == state_.Taux) ||
+      conversion_inputs_->to_currency != to_currency || conversion_inputs_->decimals != decimals ||
+      !(conversion_inputs_->seps == seps_)) {
     // A rate of zero, infinite or NaN gives a zero decimal: a conversion that refuses every
     // amount to the euro, and gives zero from it.
     const DecimalNumber rate = DecimalOf(state_.Taux);
@@ -100,7 +101,7 @@ const TextConversion& CurrencyConverter::Conversion(bool to_currency, int decima
                               std::nullopt};
     // The window reads by ParseNumber's grammar: no grouping.
     conversion_.emplace(path, Separators{seps_.decimal, U'\0'}, seps_);
-    made_ = Made{state_.Taux, to_currency, decimals, seps_};
+    conversion_inputs_ = ConversionInputs{state_.Taux, to_currency, decimals, seps_};
   }
   return *conversion_;
 }
