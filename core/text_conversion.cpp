@@ -3,6 +3,17 @@
 #include "core/amount_text.h"
 
 namespace kolvane {
+namespace {
+
+// The fixed-width form of `path`: none through the euro, where two roundings follow each
+// other.
+FixedWidthConversion FixedWidthOf(const ConversionPath& path, const Separators& read,
+                                  const Separators& write) {
+  if (path.euro_step_decimals) return FixedWidthConversion();
+  return FixedWidthConversion(path.from_rate, path.to_rate, path.decimals, read, write);
+}
+
+}  // namespace
 
 int RoundingDecimals(Rounding rounding, const Currency& to) {
   switch (rounding) {
@@ -43,12 +54,7 @@ TextConversion::TextConversion(const Currency& from, const Currency& to, Roundin
 
 TextConversion::TextConversion(const ConversionPath& path, const Separators& read,
                                const Separators& write)
-    : path_(path),
-      read_(read),
-      write_(write),
-      // Through the euro, the fixed-width path has nothing to do: -1 decimals turn it off.
-      fixed_(path_.from_rate, path_.to_rate, path_.euro_step_decimals ? -1 : path_.decimals, read,
-             write) {}
+    : path_(path), read_(read), write_(write), fixed_(FixedWidthOf(path_, read, write)) {}
 
 AmountError TextConversion::Convert(std::string_view text, std::string& out) const {
   return Convert(text, out, nullptr);

@@ -72,7 +72,7 @@ TEST(FixedWidthConversion, LeavesEveryOtherTextToTheGeneralPath) {
     EXPECT_FALSE(fixed.Convert(text, out)) << text;
     EXPECT_EQ(out, "") << text;
   }
-  const FixedWidthConversion off(path.from_rate, path.to_rate, -1, kFrench, kFrench);
+  const FixedWidthConversion off;
   std::string out;
   EXPECT_FALSE(off.Convert("1", out)) << "no fixed-width form";
 }
