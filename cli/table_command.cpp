@@ -15,18 +15,13 @@
 #include "cli/refusal_text.h"
 #include "cli/table_messages.h"
 #include "cli/year_text.h"
+#include "core/ascii_text.h"
 #include "core/utf8.h"
 
 namespace kolvane {
 namespace {
 
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
 
 // The index of the field named by `column` in `header`, kNoField when none is.
 std::size_t FieldIndex(const CliColumn& column, const CsvRecord* header, std::string& scratch) {
@@ -127,7 +122,9 @@ class TableRewriter {
     }
     const CsvField& field = record.fields[amount_field_];
     const std::string_view amount = CsvFieldValue(record.Raw(field), field.quoted, scratch_);
-    if (amount.empty() || (amount.front() == ' ' && TrimBlanks(amount).empty())) {
+    // A field that starts with no blank or control byte is not blank: no trim to ask.
+    if (amount.empty() ||
+        (static_cast<unsigned char>(amount.front()) <= ' ' && TrimBlanks(amount).empty())) {
       return Unconverted(record, out);
     }
 

@@ -20,6 +20,7 @@ from purchasing_power_results import read_index, worth  # noqa: E402
 from purchasing_power_results import rounded as rounded_fraction  # noqa: E402
 
 FR = "fr_FR.UTF-8"
+BLANKS = " \t\r\n\v\f"  # what the program trims around a field (core/ascii_text.h)
 EN = "en_US.UTF-8"
 
 # The number form of each locale: decimal separator, the group separators read back, the one
@@ -130,7 +131,7 @@ def price_index(country):
 
 def year_of_field(text):
     """A year alone, or leading or ending a date ("1985-03-12", "12/03/1985")."""
-    text = text.strip(" ")
+    text = text.strip(BLANKS)
     m = (re.fullmatch(r"(\d{4})", text) or re.fullmatch(r"(\d{4})[-/.]\d.*", text, re.S) or
          re.fullmatch(r".*\d[-/.](\d{4})", text, re.S))
     return int(m.group(1)) if m else None
@@ -356,13 +357,13 @@ def run(locale, args, text):
             continue
         begin, finish, quoted = fields[amount_col]
         amount = field_value(rec[begin:finish], quoted)
-        if not amount.strip(" "):
+        if not amount.strip(BLANKS):
             unconverted()
             continue
         from_code = source
         if by_record:
             b, e, q = fields[code_col]
-            code = field_value(rec[b:e], q).strip(" ")
+            code = field_value(rec[b:e], q).strip(BLANKS)
             if code.upper() not in list(RATES) + ["EUR"]:
                 unconverted(2, f"enregistrement {number}, champ {code_col + 1} : monnaie "
                             f"inconnue : {terminal_quoted(code)}")
