@@ -71,6 +71,12 @@ CASES = [
     ("ledger_dates_append", EN, "ledger_dates.csv",
      ["--header", "--column", "amount", "--year-column", "1", "--currency-column", "currency",
       "--to-year", "1960", "--precise", "--group", "--append", "{input}"]),
+    # Fields after the amount, quoted across lines: the reader splits no further than the
+    # amount, and must still end each record where its quotes allow.
+    ("notes_after_append", EN, "notes_after.csv",
+     ["--header", "--column", "2", "--append", "FRF"]),
+    ("notes_after_in_place", EN, "notes_after.csv",
+     ["--plain", "--header", "--column", "montant", "FRF", "{input}"]),
     # A file read with another delimiter than its own: the missing column's message says so.
     ("semicolon_unsaid", FR, "semicolon_fr.csv", ["--header", "--column", "Montant", "FRF"]),
     ("tabs_unsaid", FR, "prices.tsv",
