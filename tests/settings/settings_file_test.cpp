@@ -154,7 +154,7 @@ TEST(ReadSettings, TheRateTheNameAndTheReminderComeFromOneRow) {
     EXPECT_EQ(values.currency, &row) << c.rule;
     EXPECT_EQ(values.rate, row.rate) << c.rule;
     EXPECT_EQ(values.currency_name, row.name) << c.rule;
-    EXPECT_EQ(values.info_text, row.info) << c.rule;
+    EXPECT_EQ(values.info_text, InfoText(row)) << c.rule;
   }
 }
 
@@ -270,7 +270,7 @@ TEST(WriteSettings, RoundTripKeepsEveryValue) {
     StoredSettings values = Defaults();
     values.rate = currency.rate;
     values.currency_name = std::string(currency.name);
-    values.info_text = std::string(currency.info);
+    values.info_text = InfoText(currency);
     WriteSettings(path, values, kComma);
     ExpectSame(ReadSettings(path, kComma), values, currency.code.data());
   }
