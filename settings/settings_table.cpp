@@ -32,13 +32,6 @@ void Set(auto& object, const auto& field, const SettingValue& value) {
 
 }  // namespace
 
-const SettingRow& SettingOf(std::string_view key) {
-  for (const SettingRow& row : kSettings) {
-    if (row.key == key) return row;
-  }
-  throw std::out_of_range("no setting " + std::string(key));
-}
-
 SettingValue StoredValue(const StoredSettings& values, const SettingRow& row) {
   return Get(values, row.stored);
 }

@@ -31,8 +31,8 @@ struct StoredSettings {
 };
 
 enum class SettingKind {
-  // An Extended written by NumberToText. The default is the legal rate of the currency it
-  // names; a value that narrows to the same 32-bit float as a legal rate is that rate.
+  // An Extended written by NumberToText. The default is the legal rate of DefaultCurrency();
+  // a value that narrows to the same 32-bit float as a legal rate is that rate.
   kRate,
   // A text kept as it stands.
   kText,
@@ -68,11 +68,14 @@ struct SettingRow {
 inline constexpr std::string_view kPlainSection = "Parametres";
 inline constexpr std::string_view kAccentedSection = "Paramètres";
 
+// The rate, the currency name and the reminder have no default of their own: ReadSettings
+// takes all three from one row of the currency table, DefaultCurrency() when the file names
+// none (settings/stored_currency.h).
 inline constexpr SettingRow kSettings[] = {
-    {kPlainSection, "Taux", SettingKind::kRate, "FRF", &StoredSettings::rate, &SettingsState::Taux},
-    {kPlainSection, "Monnaie", SettingKind::kText, "Franc", &StoredSettings::currency_name,
+    {kPlainSection, "Taux", SettingKind::kRate, "", &StoredSettings::rate, &SettingsState::Taux},
+    {kPlainSection, "Monnaie", SettingKind::kText, "", &StoredSettings::currency_name,
      ShownSetting::kCurrencyName},
-    {kPlainSection, "Valeur", SettingKind::kText, "1€=6.55957 FrF", &StoredSettings::info_text,
+    {kPlainSection, "Valeur", SettingKind::kText, "", &StoredSettings::info_text,
      ShownSetting::kRateReminder},
     {kPlainSection, "ValeurArrondie", SettingKind::kFlag, "1", &StoredSettings::rounding,
      ShownSetting::kRounding},
@@ -115,9 +118,6 @@ constexpr bool RowsAgree() {
   return true;
 }
 static_assert(RowsAgree(), "a settings row's fields do not hold its kind");
-
-// The row of `key`; raises std::out_of_range for a key of no row.
-const SettingRow& SettingOf(std::string_view key);
 
 // The row's value in `values`, and the value set there.
 SettingValue StoredValue(const StoredSettings& values, const SettingRow& row);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "core/currency_table.h"
 #include "tests/settings/test_folder.h"
 
@@ -16,6 +19,13 @@ const Separators kComma{U',', U'\u202f'};
 const Separators kPoint{U'.', U','};
 
 Extended LegalRate(std::string_view code) { return FindCurrency(code)->rate; }
+
+const SettingRow& SettingOf(std::string_view key) {
+  for (const SettingRow& row : kSettings) {
+    if (row.key == key) return row;
+  }
+  throw std::out_of_range("no setting " + std::string(key));
+}
 
 void ExpectSame(const StoredSettings& actual, const StoredSettings& expected, const char* rule) {
   for (const SettingRow& row : kSettings)
