@@ -1,5 +1,8 @@
 // The settings kept between runs, one row each: where the file keeps it, how it reads, its
-// default, and where the running program holds it. The rows drive the file's reading and
+// default, its member in StoredSettings and where the running program keeps it. One word
+// each: stored (in the file, and StoredSettings, the values as the file gives and takes
+// them), state (SettingsState, in memory while the program runs), shown (by a control of the
+// main window instead of the state). The rows drive the file's reading and
 // writing and the main window's loading and saving, in their order.
 #pragma once
 
@@ -44,7 +47,7 @@ enum class SettingKind {
   kFlag,
 };
 
-// A setting that the main window shows in one of its controls instead of holding it in
+// A setting that the main window shows in one of its controls instead of keeping it in
 // SettingsState: the currency's name and the rate's reminder (texts), the rounding (a flag).
 // Which control shows which is the window's business.
 enum class ShownSetting { kCurrencyName, kRateReminder, kRounding };
@@ -52,16 +55,16 @@ enum class ShownSetting { kCurrencyName, kRateReminder, kRounding };
 using SettingValue = std::variant<Extended, std::string, bool>;
 using StoredField =
     std::variant<Extended StoredSettings::*, std::string StoredSettings::*, bool StoredSettings::*>;
-using SettingHolder = std::variant<Extended SettingsState::*, std::string SettingsState::*,
-                                   bool SettingsState::*, ShownSetting>;
+using StateField = std::variant<Extended SettingsState::*, std::string SettingsState::*,
+                                bool SettingsState::*, ShownSetting>;
 
 struct SettingRow {
   std::string_view section;
   std::string_view key;
   SettingKind kind;
   std::string_view default_text;
-  StoredField stored;    // its value in StoredSettings
-  SettingHolder holder;  // what it fills while the program runs
+  StoredField stored;  // its value in StoredSettings
+  StateField state;    // its member in SettingsState, or the control that shows it
 };
 
 // Two sections whose names differ only by an accent; each key lives in one of them.
@@ -112,8 +115,8 @@ constexpr bool RowsAgree() {
   for (const SettingRow& row : kSettings) {
     const std::size_t index = ValueIndex(row.kind);
     if (row.stored.index() != index) return false;
-    const bool shown = std::holds_alternative<ShownSetting>(row.holder);
-    if (shown ? row.kind == SettingKind::kRate : row.holder.index() != index) return false;
+    const bool shown = std::holds_alternative<ShownSetting>(row.state);
+    if (shown ? row.kind == SettingKind::kRate : row.state.index() != index) return false;
   }
   return true;
 }
@@ -123,7 +126,7 @@ static_assert(RowsAgree(), "a settings row's fields do not hold its kind");
 SettingValue StoredValue(const StoredSettings& values, const SettingRow& row);
 void SetStoredValue(StoredSettings& values, const SettingRow& row, const SettingValue& value);
 
-// For a row held by SettingsState rather than shown by a control: its value there, and the
+// For a row kept in SettingsState rather than shown by a control: its value there, and the
 // value set there.
 SettingValue StateValue(const SettingsState& state, const SettingRow& row);
 void SetStateValue(SettingsState& state, const SettingRow& row, const SettingValue& value);
