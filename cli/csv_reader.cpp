@@ -113,18 +113,21 @@ Scan ScanRecord(const char* buffer, std::size_t begin, std::size_t start, std::s
   // (a record scanned again when more input comes overwrites them): a record rarely has
   // more fields than the one before.
   std::vector<CsvField>& fields = record.fields;
-  CsvField* slots = fields.data();  // the vector's own, held here while nothing grows it
+  // The vector's own slots and their number, held here while nothing grows it.
+  CsvField* slots = fields.data();
+  std::size_t room = fields.size();
   std::size_t count = 0;
   const auto add = [&](std::size_t from, std::size_t to, bool quoted) {
     if (count == limit) return;
-    if (count == fields.size()) {
+    if (count == room) {
       fields.resize(count + 1 + count / 2);
       slots = fields.data();
+      room = fields.size();
     }
     slots[count++] = CsvField{from - begin, to - begin, quoted};
   };
   const auto whole = [&](std::size_t text_end, std::size_t next) {
-    fields.resize(count);
+    if (count != room) fields.resize(count);
     record.text = std::string_view(buffer + begin, text_end - begin);
     record.line_end = std::string_view(buffer + text_end, next - text_end);
     consumed = next;
