@@ -52,6 +52,29 @@ class Scanner {
     return w_.base + static_cast<std::size_t>(std::countr_zero(feeds));
   }
 
+  // A record from `start` that lies wholly in one window, with no quote: the stops before its
+  // line feed, which the window then holds as `delimiters`, and the line feed; `end` when the
+  // record is not such (the window is moved to `start` first where that may make it so).
+  std::size_t QuoteFreeRecord(std::size_t start, std::uint64_t& delimiters) {
+    for (int tries = 0; tries < 2; ++tries) {
+      if (start - w_.base < 64) {
+        const std::uint64_t from = ~std::uint64_t{0} << (start - w_.base);
+        const std::uint64_t feeds = w_.feeds & from;
+        if (feeds != 0) {
+          const std::uint64_t before_feed = (feeds & (~feeds + 1)) - 1;
+          if ((w_.quotes & from & before_feed) != 0) return end_;
+          delimiters = w_.stops & from & before_feed;
+          return w_.base + static_cast<std::size_t>(std::countr_zero(feeds));
+        }
+      }
+      if (start == w_.base || start >= end_) return end_;
+      Load(start);
+    }
+    return end_;
+  }
+
+  std::size_t base() const { return w_.base; }
+
  private:
   std::size_t Next(std::uint64_t Window::*bits, std::size_t i) {
     for (;;) {
@@ -134,6 +157,19 @@ Scan ScanRecord(const char* buffer, std::size_t begin, std::size_t start, std::s
     return Scan::kRecord;
   };
   Scanner scanner(buffer, end, delimiter, window);
+  // Most records: no quote, in one window; their fields are its bits, one after the other.
+  std::uint64_t stops = 0;
+  if (const std::size_t feed = scanner.QuoteFreeRecord(start, stops); feed < end) {
+    std::size_t field_begin = start;
+    for (; stops != 0 && count < limit; stops &= stops - 1) {
+      const std::size_t stop = scanner.base() + static_cast<std::size_t>(std::countr_zero(stops));
+      add(field_begin, stop, false);
+      field_begin = stop + 1;
+    }
+    const std::size_t text_end = feed > field_begin && buffer[feed - 1] == '\r' ? feed - 1 : feed;
+    add(field_begin, text_end, false);
+    return whole(text_end, feed + 1);
+  }
   std::size_t i = start;
   for (;;) {
     const std::size_t field_begin = i;

@@ -256,10 +256,10 @@ class TableRewriter {
     LineEnd(record, out);
   }
 
-  // A line feed alone is one byte pushed, not a copy.
+  // A line end of one byte is pushed, not copied.
   static void LineEnd(const CsvRecord& record, std::string& out) {
     if (record.line_end.size() == 1) {
-      out.push_back('\n');
+      out.push_back(record.line_end[0]);  // "\n", or "\r" at the end of the input
     } else {
       out += record.line_end;
     }
