@@ -134,8 +134,9 @@ Run RunProgram(const std::string& input, int repeat, const std::vector<const cha
 const std::vector<const char*> kPlainArgs = {"--plain", "--column", "4", "FRF", "-"};
 const std::vector<const char*> kFrenchArgs = {"--delimiter", ";", "--column", "4", "FRF", "-"};
 // Purchasing power: each record's year read from its date (field 2), its amount turned into
-// euros of the series' last year.
-const std::vector<const char*> kYearArgs = {"--plain", "--column", "4", "--year-column", "2", "-"};
+// euros of the series' last year, in a field of its own.
+const std::vector<const char*> kYearArgs = {"--plain", "--column", "4", "--year-column",
+                                            "2",       "--append", "-"};
 
 enum class Ledger { kPlain, kFrench, kYears };
 
