@@ -11,6 +11,7 @@
 #include "core/price_series.h"
 #include "core/terminal_quote.h"
 #include "core/text_conversion.h"
+#include "core/year_text.h"
 
 namespace kolvane {
 namespace {
@@ -49,14 +50,6 @@ std::optional<char> DelimiterOf(std::string_view text) {
     return std::nullopt;
   }
   return text[0];
-}
-
-// A year written in four digits at most, without sign.
-std::optional<int> YearOf(std::string_view text) {
-  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != text.npos) {
-    return std::nullopt;
-  }
-  return WholeNumber(text);
 }
 
 bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text) != nullptr; }
@@ -148,11 +141,11 @@ constexpr OptionRule kOptionRules[] = {
      [](ArgumentState& s, std::string_view) { return s.options.table.group = true; }},
     {"year", 0, kYearWanted, false,
      [](ArgumentState& s, std::string_view value) {
-       return (s.options.year = YearOf(value)) != std::nullopt;
+       return (s.options.year = ReadYear(value)) != std::nullopt;
      }},
     {"to-year", 0, kYearWanted, false,
      [](ArgumentState& s, std::string_view value) {
-       return (s.options.to_year = YearOf(value)) != std::nullopt;
+       return (s.options.to_year = ReadYear(value)) != std::nullopt;
      }},
     {"country", 0, "un code de pays : FR, AT ou FI", false,
      [](ArgumentState& s, std::string_view value) {

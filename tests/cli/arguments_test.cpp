@@ -52,7 +52,7 @@ TEST(ParseArguments, ReadsValuesAndAbbreviations) {
        }) {
     const ParsedArguments parsed = Parse(args);
     ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->via, 5);
+    EXPECT_EQ(parsed.options->euro_step_decimals, 5);
     EXPECT_EQ(parsed.options->from, "DEM");
   }
   const ParsedArguments abbreviated = Parse({"--pre", "--pl", "--line", "1", "FRF"});
