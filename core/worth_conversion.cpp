@@ -120,4 +120,21 @@ WorthError WorthConversion::Convert(std::string_view text, std::string& out,
   return Worth(conversion_.Convert(text, out, values));
 }
 
+std::optional<std::string> WorthExample(std::string_view country, std::string_view amount,
+                                        std::string_view from, int from_year, std::string_view to,
+                                        int to_year, int decimals, const Separators& write) {
+  const PriceSeries* series = SeriesOfCountry(country);
+  if (!series || WorthConversion::Check(*series, from_year, to_year) != WorthError::kNone) {
+    return std::nullopt;
+  }
+  const Money* from_money = FindMoney(country, from, from_year);
+  const Money* to_money = FindMoney(country, to, to_year);
+  if (!from_money || !to_money || decimals < 0 || decimals > 18) return std::nullopt;
+  const WorthConversion worth(*series, *from_money, from_year, *to_money, to_year, decimals,
+                              kPublished, write);
+  std::string out;
+  if (worth.Convert(amount, out) != WorthError::kNone) return std::nullopt;
+  return out;
+}
+
 }  // namespace kolvane

@@ -66,6 +66,15 @@ class WorthConversion {
   TextConversion conversion_;
 };
 
+// The worth of `amount` (plain text, "." as point) in the money `from` (a key or a code, as
+// FindMoney reads it) of `from_year`, in `to` of `to_year`, in the series of `country`,
+// written under `write`: the figures a help text or a manual page quotes, computed from the
+// series as it stands. nullopt when the country, a year, a money or the amount is not one the
+// series answers.
+std::optional<std::string> WorthExample(std::string_view country, std::string_view amount,
+                                        std::string_view from, int from_year, std::string_view to,
+                                        int to_year, int decimals, const Separators& write);
+
 // The path of a worth: from_rate = index(from_year) × units per euro of `from`, to_rate =
 // index(to_year) × units per euro of `to`, each exact, times the link's index of the other
 // table where the years are on both sides of a series' link (then the ratio is

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/amount_text.h"
+#include "core/fixed_width_conversion.h"
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -102,6 +105,19 @@ TEST(WorthConversion, HoldsOneSetOfLimits) {
   EXPECT_EQ(Worth("FR", "", "EUR", 2025, "EUR", 2025), "error " + not_a_number);
 }
 
+// The figures a help text quotes, from the series as it stands.
+TEST(WorthConversion, AnswersTheExamplesOfAHelpText) {
+  const int last = Of("FR").LastYear();
+  EXPECT_EQ(WorthExample("FR", "12500", "FRF", 1975, "EUR", last, 2, kFrench),
+            Worth("FR", "12500", "FRF", 1975, "EUR", last, 2, kFrench));
+  EXPECT_EQ(WorthExample("fr", "12500", "FRF", 1975, "EUR", 2025, 2, kFrench), "10\u202F350,97");
+  EXPECT_EQ(WorthExample("DE", "1000", "DEM", 1970, "EUR", 2025, 2, kPlain), "2212.67");
+  EXPECT_EQ(WorthExample("DE", "1000", "DEM", 1961, "EUR", 2025, 2, kPlain), std::nullopt);
+  EXPECT_EQ(WorthExample("FR", "1000", "DEM", 1970, "EUR", 2025, 2, kPlain), std::nullopt);
+  EXPECT_EQ(WorthExample("ES", "1000", "EUR", 1970, "EUR", 2025, 2, kPlain), std::nullopt);
+  EXPECT_EQ(WorthExample("FR", "mille", "EUR", 1970, "EUR", 2025, 2, kPlain), std::nullopt);
+}
+
 TEST(WorthConversion, ChecksTheYears) {
   EXPECT_EQ(WorthConversion::Check(Of("FR"), 1901, 2025), WorthError::kNone);
   EXPECT_EQ(WorthConversion::Check(Of("FR"), 1900, 2025), WorthError::kYearOutsideSeries);
@@ -134,6 +150,30 @@ TEST(WorthConversion, SaysWhatTheResultRestsOn) {
   EXPECT_FALSE(basis("DE", 1962, 1990).leans_on_link);
   EXPECT_FALSE(basis("DE", 1962, 1990).rough);
   EXPECT_FALSE(basis("FR", 1970, 2025).leans_on_link);
+}
+
+// A worth is one exact ratio: short amounts take the fixed-width path that conversions take,
+// with the result of the general path, for every year of every series.
+TEST(WorthConversion, ShortAmountsTakeTheFixedWidthPath) {
+  for (const PriceSeries& series : AllPriceSeries()) {
+    const std::string_view country = series.country_code;
+    for (int year = series.first_year; year <= series.LastYear(); ++year) {
+      for (const auto& [from, to] : {std::pair{year, series.LastYear()},
+                                     std::pair{series.LastYear(), year},
+                                     std::pair{year, series.first_year}}) {
+        SCOPED_TRACE(std::string(country) + " " + std::to_string(from) + " " + std::to_string(to));
+        const ConversionPath path = WorthPath(series, MoneyOfYear(country, from), from,
+                                              MoneyOfYear(country, to), to, 2);
+        const FixedWidthConversion fixed(path.from_rate, path.to_rate, 2, kPlain, kPlain);
+        for (const std::string_view amount : {"1", "12500", "-0.015", "999999999.99", "0.5"}) {
+          std::string out;
+          ASSERT_TRUE(fixed.Convert(amount, out)) << amount;
+          EXPECT_EQ(out, WriteAmount(*path.Convert(*ReadAmount(amount, kPlain)), 2, kPlain))
+              << amount;
+        }
+      }
+    }
+  }
 }
 
 // One row of the reference the build computed with exact fractions from the published files.
