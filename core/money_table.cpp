@@ -4,21 +4,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/ascii_text.h"
+
 namespace kolvane {
 namespace {
 
 constexpr int kFromTheStart = 0;
 constexpr int kStillInUse = 9999;
-
-// Whether `text` is `name` in any case (ASCII letters only: the keys and codes are ASCII).
-bool SameName(std::string_view text, std::string_view name) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (text.size() != name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (lower(text[i]) != lower(name[i])) return false;
-  }
-  return true;
-}
 
 const Currency& Row(std::string_view code) {
   const Currency* currency = FindCurrencyOrEuro(code);
@@ -33,7 +25,7 @@ struct Country {
 
 // The euro of one country, from 2002.
 Money EuroOf(std::string_view country) {
-  return {country, "EUR", &Euro(), 1, 2002, kStillInUse, "", "", "€"};
+  return {country, "EUR", &EuroCurrency(), 1, 2002, kStillInUse, "", "", "€"};
 }
 
 // Made on first use: a money points to its row of the currency table, another file's.
@@ -85,7 +77,7 @@ DecimalNumber Money::UnitsPerEuro() const {
 
 std::span<const Money> MoneysOfCountry(std::string_view country) {
   for (const Country& c : Countries()) {
-    if (SameName(country, c.code)) return c.moneys;
+    if (EqualsIgnoringCase(country, c.code)) return c.moneys;
   }
   return {};
 }
@@ -103,13 +95,13 @@ const Money& MoneyOfYear(std::string_view country, int year) {
 const Money* FindMoney(std::string_view country, std::string_view name, int year) {
   const std::span<const Money> moneys = MoneysOfCountry(country);
   for (const Money& money : moneys) {
-    if (SameName(name, money.key)) return &money;
+    if (EqualsIgnoringCase(name, money.key)) return &money;
   }
   // A code: the money of that code in use in the year, else the nearest before it, else the
   // first of that code.
   const Money* found = nullptr;
   for (const Money& money : moneys) {
-    if (!SameName(name, money.Code())) continue;
+    if (!EqualsIgnoringCase(name, money.Code())) continue;
     if (!found || money.first_year <= year) found = &money;
   }
   return found;
@@ -119,7 +111,7 @@ std::string_view CountryOfMoney(std::string_view name) {
   for (const Country& c : Countries()) {
     for (const Money& money : c.moneys) {
       if (money.currency->IsEuro()) continue;
-      if (SameName(name, money.key) || SameName(name, money.Code())) return c.code;
+      if (EqualsIgnoringCase(name, money.key) || EqualsIgnoringCase(name, money.Code())) return c.code;
     }
   }
   return {};
