@@ -70,7 +70,8 @@ DecimalNumber Money::UnitsPerEuro() const {
   if (units_per_currency == 1) return rate;
   // rate × units, exact: the product of the two as integers, then the rate's exponent.
   const DecimalNumber digits = DecimalNumber::FromDigits(false, rate.Digits(), 0);
-  const DecimalNumber units = DecimalNumber::FromDigits(false, std::to_string(units_per_currency), 0);
+  const DecimalNumber units =
+      DecimalNumber::FromDigits(false, std::to_string(units_per_currency), 0);
   const DecimalNumber product = *RoundedRatio(digits, units, DecimalOne(), 0);
   return DecimalNumber::FromDigits(false, product.Digits(), product.Exponent() + rate.Exponent());
 }
@@ -111,7 +112,8 @@ std::string_view CountryOfMoney(std::string_view name) {
   for (const Country& c : Countries()) {
     for (const Money& money : c.moneys) {
       if (money.currency->IsEuro()) continue;
-      if (EqualsIgnoringCase(name, money.key) || EqualsIgnoringCase(name, money.Code())) return c.code;
+      if (EqualsIgnoringCase(name, money.key) || EqualsIgnoringCase(name, money.Code()))
+        return c.code;
     }
   }
   return {};

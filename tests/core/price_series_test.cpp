@@ -35,8 +35,8 @@ void ExpectTable(std::string_view file, int first_year, std::span<const std::str
   const std::vector<std::string> rows = FileRows(file);
   ASSERT_EQ(rows.size(), values.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i], std::to_string(first_year + static_cast<int>(i)) + "," +
-                           std::string(values[i]));
+    EXPECT_EQ(rows[i],
+              std::to_string(first_year + static_cast<int>(i)) + "," + std::string(values[i]));
   }
 }
 

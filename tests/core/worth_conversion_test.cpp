@@ -158,12 +158,12 @@ TEST(WorthConversion, ShortAmountsTakeTheFixedWidthPath) {
   for (const PriceSeries& series : AllPriceSeries()) {
     const std::string_view country = series.country_code;
     for (int year = series.first_year; year <= series.LastYear(); ++year) {
-      for (const auto& [from, to] : {std::pair{year, series.LastYear()},
-                                     std::pair{series.LastYear(), year},
-                                     std::pair{year, series.first_year}}) {
+      for (const auto& [from, to] :
+           {std::pair{year, series.LastYear()}, std::pair{series.LastYear(), year},
+            std::pair{year, series.first_year}}) {
         SCOPED_TRACE(std::string(country) + " " + std::to_string(from) + " " + std::to_string(to));
-        const ConversionPath path = WorthPath(series, MoneyOfYear(country, from), from,
-                                              MoneyOfYear(country, to), to, 2);
+        const ConversionPath path =
+            WorthPath(series, MoneyOfYear(country, from), from, MoneyOfYear(country, to), to, 2);
         const FixedWidthConversion fixed(path.from_rate, path.to_rate, 2, kPlain, kPlain);
         for (const std::string_view amount : {"1", "12500", "-0.015", "999999999.99", "0.5"}) {
           std::string out;
