@@ -12,6 +12,7 @@
 #include "cli/messages.h"
 #include "cli/output_block.h"
 #include "cli/power_messages.h"
+#include "cli/power_refusal.h"
 #include "cli/refusal_text.h"
 #include "cli/table_messages.h"
 #include "cli/year_text.h"
