@@ -2,6 +2,7 @@
 // with decimal arithmetic throughout: the engine of the window and of kolvane-convert.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,12 +29,12 @@ struct ConversionPath {
   int decimals = 2;         // of the result, rounded half away from zero (0 to 18)
   // When set, the amount is first turned into euros rounded half away from zero to this many
   // decimals (the law's path between two national currencies); else the one ratio is exact.
-  std::optional<int> via;
+  std::optional<int> euro_step_decimals;
 
-  // The path from `from` to `to`; `via` only applies between two national currencies, with
-  // the euro on either side the conversion is one exact ratio.
+  // The path from `from` to `to`; `euro_step_decimals` only applies between two national
+  // currencies, with the euro on either side the conversion is one exact ratio.
   static ConversionPath Between(const Currency& from, const Currency& to, Rounding rounding,
-                                std::optional<int> via);
+                                std::optional<int> euro_step_decimals);
 
   // amount * to_rate / from_rate along the path, exact for every amount; nullopt only when a
   // rate is zero.
@@ -44,7 +45,18 @@ struct ConversionPath {
 enum class AmountError {
   kNone,
   kNotANumber,        // the text is not a number under the separators read
-  kBeyondExactRange,  // a rate of zero: no exact result exists
+  kBeyondExactRange,  // a rate of zero (no exact result exists), or beyond AmountLimits
+};
+
+// Bounds on the amounts a conversion takes: an amount read by the general path beyond them is
+// refused (kBeyondExactRange) rather than converted. By default there is none.
+struct AmountLimits {
+  long most_integer_digits = std::numeric_limits<long>::max();  // |amount| < 10^this
+  long most_decimals = std::numeric_limits<long>::max();
+
+  bool Admit(const DecimalNumber& amount) const {
+    return amount.IntegerDigits() <= most_integer_digits && -amount.Exponent() <= most_decimals;
+  }
 };
 
 // An amount and its result as exact decimals, for a caller that puts its own bounds on them.
@@ -61,10 +73,15 @@ struct ConvertedAmount {
 class TextConversion {
  public:
   TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                 std::optional<int> via, const Separators& read);
+                 std::optional<int> euro_step_decimals, const Separators& read);
   TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                 std::optional<int> via, const Separators& read, const Separators& write);
+                 std::optional<int> euro_step_decimals, const Separators& read,
+                 const Separators& write);
   TextConversion(const ConversionPath& path, const Separators& read, const Separators& write);
+  // The same, refusing amounts beyond `limits`; the fixed-width path takes only amounts within
+  // them (at most 18 digits, so any limits of 18 integer digits and 18 decimals or more).
+  TextConversion(const ConversionPath& path, const Separators& read, const Separators& write,
+                 const AmountLimits& limits);
 
   // Appends the result of `text` to `out` and returns AmountError::kNone, or appends nothing
   // and returns why there is none. The text is read once; the result is never approximated.
@@ -78,6 +95,7 @@ class TextConversion {
 
   ConversionPath path_;
   Separators read_, write_;
+  AmountLimits limits_;
   FixedWidthConversion fixed_;
 };
 
