@@ -9,8 +9,8 @@
 #include "cli/csv_reader.h"
 #include "cli/exit_status.h"
 #include "cli/field_conversions.h"
-#include "cli/messages.h"
 #include "cli/output_block.h"
+#include "cli/output_stream.h"
 #include "cli/power_messages.h"
 #include "cli/power_refusal.h"
 #include "cli/refusal_text.h"
@@ -184,8 +184,7 @@ class TableRewriter {
   }
 
   bool Refuse(const std::string& problem) {
-    const std::string line = ErrorLineText(problem);
-    std::fwrite(line.data(), 1, line.size(), err_);
+    Complain(err_, problem);
     all_converted_ = false;
     return false;
   }
