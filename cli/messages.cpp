@@ -225,7 +225,7 @@ std::string HelpText() {
   for (const std::string_view command :
        {"kolvane-convert 100 EUR FRF", "kolvane-convert --plain - dem frf --via 3 < montants.txt",
         "kolvane-convert --delimiter ';' --header --column Prix FRF prix.csv",
-        "kolvane-convert --header --column 2 --currency-column 3 grand-livre.csv"}) {
+        "kolvane-convert --header --column 2 --currency-column 3 comptes.csv"}) {
     text += "  $ " + std::string(command) + "\n";
   }
   text += WorthExamplesText();

@@ -1,5 +1,6 @@
 #include "cli/power_examples.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/power_messages.h"
@@ -9,15 +10,16 @@
 namespace kolvane {
 namespace {
 
-constexpr Separators kPlainNumbers{U'.', U'\0'};
-
-// Whether `number`, a positive result, takes the plural: from 2 on, in French.
-bool TakesPlural(const DecimalNumber& number) {
-  const long whole = number.IntegerDigits();
-  return whole > 1 || (whole == 1 && number.Digits().front() >= '2');
+// Whether the figure `text` ("10 350,97", "1,05") takes the plural: from 2 on, in French.
+bool TakesPlural(std::string_view text) {
+  long whole = 0;
+  for (char c : text.substr(0, text.find(','))) {
+    if (IsDigit(c)) whole = std::min(whole * 10 + (c - '0'), 10L);
+  }
+  return whole >= 2;
 }
 
-constexpr std::array<WorthExample, 11> kExamples{{
+constexpr std::array<HelpExample, 11> kExamples{{
     {"FR", "1000", 2001, "FRF", {}, 2011},
     {"FR", "1000", 1951, "FRF", {}, 2001},
     {"FR", "12500", 1975, "FRF"},
@@ -33,7 +35,7 @@ constexpr std::array<WorthExample, 11> kExamples{{
 
 }  // namespace
 
-std::string ExampleCommand(const WorthExample& example) {
+std::string ExampleCommand(const HelpExample& example) {
   std::string command = "kolvane-convert --year " + std::to_string(example.year);
   if (example.to_year) command += " --to-year " + std::to_string(*example.to_year);
   if (example.country_option) command += " --country " + std::string(example.country);
@@ -43,30 +45,29 @@ std::string ExampleCommand(const WorthExample& example) {
   return command;
 }
 
-std::string ExampleAnswer(const WorthExample& example) {
+std::string ExampleAnswer(const HelpExample& example) {
   const PriceSeries* series = SeriesOfCountry(example.country);
-  if (!series) return {};
+  if (!series || !series->HasYear(example.year)) return {};
   const int to_year = example.to_year.value_or(series->LastYear());
-  if (WorthConversion::Check(*series, example.year, to_year) != WorthError::kNone) return {};
-  const Money* from = example.from.empty() ? &MoneyOfYear(example.country, example.year)
-                                           : FindMoney(example.country, example.from, example.year);
-  const Money* to = example.to.empty() ? &MoneyOfYear(example.country, to_year)
-                                       : FindMoney(example.country, example.to, to_year);
-  if (!from || !to) return {};
+  if (!series->HasYear(to_year)) return {};
+  // No money named: the money of the year, which its own key names.
+  const std::string_view from =
+      example.from.empty() ? MoneyOfYear(example.country, example.year).key : example.from;
+  const std::string_view to =
+      example.to.empty() ? MoneyOfYear(example.country, to_year).key : example.to;
+  const Money* to_money = FindMoney(example.country, to, to_year);
   constexpr int kDecimals = 2;
-  const WorthConversion conversion(*series, *from, example.year, *to, to_year, kDecimals,
-                                   kPlainNumbers, kPlainNumbers);
-  std::string text;
-  ConvertedAmount values;
-  if (conversion.Convert(example.amount, text, values) != WorthError::kNone) return {};
-  return HelpFigure(values.result, kDecimals) + " " +
-         std::string(TakesPlural(values.result) ? to->Plural() : to->Singular()) + " de " +
+  const std::optional<std::string> figure = WorthExample(
+      example.country, example.amount, from, example.year, to, to_year, kDecimals, kHelpFigures);
+  if (!figure || !to_money) return {};
+  return *figure + " " +
+         std::string(TakesPlural(*figure) ? to_money->Plural() : to_money->Singular()) + " de " +
          std::to_string(to_year);
 }
 
 std::string WorthExamplesText() {
   std::string out;
-  for (const WorthExample& example : kExamples) {
+  for (const HelpExample& example : kExamples) {
     const std::string answer = ExampleAnswer(example);
     if (answer.empty()) continue;  // an edition without one of its years
     out += "  $ " + ExampleCommand(example) + "\n    " + answer + "\n";

@@ -12,7 +12,7 @@ namespace kolvane {
 // One example: `amount` ("." as point) of `year`, in the money `from` names of the country
 // `country` (empty: the money of the year), into the money `to` names (empty: the money of
 // the target year) of `to_year` (by default the series' last year).
-struct WorthExample {
+struct HelpExample {
   std::string_view country;
   std::string_view amount;
   int year;
@@ -23,10 +23,10 @@ struct WorthExample {
 };
 
 // The command line of `example`: "kolvane-convert --year 1975 12500 FRF".
-std::string ExampleCommand(const WorthExample& example);
+std::string ExampleCommand(const HelpExample& example);
 
 // Its answer as the help writes it: "10 350,97 euros de 2025"; empty when it has none.
-std::string ExampleAnswer(const WorthExample& example);
+std::string ExampleAnswer(const HelpExample& example);
 
 // The examples of --help, each "  $ <command>" then its answer on a line of its own.
 std::string WorthExamplesText();

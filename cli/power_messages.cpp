@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "cli/wrapped_text.h"
-#include "core/amount_text.h"
 #include "core/decimal_text.h"
 #include "core/terminal_quote.h"
 
 namespace kolvane {
 namespace {
-
-// How the help and the list write their figures: "6,55957", "10 350,97".
-constexpr Separators kFrenchFigures{U',', U'\u202F'};
 
 // "le franc", "l'ancien franc", "l'euro".
 std::string WithArticle(std::string_view name) {
@@ -144,10 +140,6 @@ std::string LinkNote(const PriceSeries& series) {
          " (la plus ancienne jusqu'en " + year + ", l'autre ensuite)";
 }
 
-std::string HelpFigure(const DecimalNumber& number, int decimals) {
-  return WriteAmount(number, decimals, kFrenchFigures);
-}
-
 std::string SeriesListText() {
   std::string out = Wrapped(
       "Séries des prix (--year, --to-year, --year-column ; --country pour les montants en "
@@ -187,7 +179,7 @@ std::string SeriesMoneysText(const PriceSeries& series) {
                 std::string(before.Plural()) + " = 1 " + std::string(money.Singular()) + ")";
       } else {
         part += " (1 " + std::string(money.Singular()) + " = " +
-                NumberToText(before.UnitsPerEuro(), kFrenchFigures) + " " +
+                NumberToText(before.UnitsPerEuro(), kHelpFigures) + " " +
                 std::string(before.Plural()) + ")";
       }
     }

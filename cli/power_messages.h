@@ -41,9 +41,9 @@ std::string RoughYearsWarning(const PriceSeries& series);
 // series of one table.
 std::string LinkNote(const PriceSeries& series);
 
-// "1 200,5" as the help writes a figure: French separators, groups of three apart by a
-// narrow no-break space.
-std::string HelpFigure(const DecimalNumber& number, int decimals);
+// How the help and the list write their figures: "6,55957", "10 350,97" (grouped by a
+// narrow no-break space, which a terminal or a manual page never breaks).
+inline constexpr Separators kHelpFigures{U',', U'\u202F'};
 
 // --list's part on the series: each one's country, years, base, moneys, citation and link,
 // in 80 columns.
