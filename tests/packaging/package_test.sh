@@ -86,6 +86,16 @@ for text in 'https://www.govdata.de/dl-de/by-2-0' 'Jede Nutzung ist unter den Be
   grep -qF "$text" <<<"$dl_de" || fail "the DL-DE-BY-2.0 paragraph lacks \"$text\""
 done
 
+# kolvane-convert's manual page: the exit status in a section of its own, every example a
+# command in a fixed-width font at one indent, its answer computed from the series.
+page=$(zcat "$tree/usr/share/man/man1/kolvane-convert.1.gz")
+grep -qx '.SH "CODE DE RETOUR"' <<<"$page" || fail "the manual page has no CODE DE RETOUR section"
+examples=$(sed -n '/^\.SH EXEMPLES/,/^\.SH /p' <<<"$page")
+[ "$(grep -c '^\\f(CW\$ kolvane-convert ' <<<"$examples")" -ge 10 ] ||
+  fail "the manual page's examples: $examples"
+! grep -q '^\.TP' <<<"$examples" || fail "an example of the manual page is a tagged paragraph"
+grep -qF '133,71 euros de' <<<"$examples" || fail "the manual page lacks the guilders' example"
+
 # The changelog: its latest entry is this package's version, compressed with no file name
 # or time in its header, so that two builds give the same bytes.
 [ "$(zcat "$doc/changelog.gz" | head -1)" = "kolvane ($(field Version)) unstable; urgency=medium" ] ||
