@@ -57,6 +57,7 @@ struct PriceSeries {
   int link_year = 0;
   std::span<const std::string_view> earlier_indices = {};
   std::string_view earlier_file = {};  // the earlier table's published file in core/data
+  int earlier_base_year = 0;           // the year whose index is 100 in the earlier table
 
   // The first year of `indices`.
   int TableFirstYear() const { return link_year != 0 ? link_year : first_year; }

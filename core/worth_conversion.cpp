@@ -66,6 +66,9 @@ ConversionPath WorthPath(const PriceSeries& series, const Money& from, int from_
 ConversionPath WorthPathOfUnits(const PriceSeries& series, const DecimalNumber& from_units,
                                 int from_year, const DecimalNumber& to_units, int to_year,
                                 int decimals) {
+  if (!series.HasYear(from_year) || !series.HasYear(to_year)) {
+    throw std::logic_error("a worth between years outside the series");
+  }
   DecimalNumber from_rate = Times(Published(series.IndexText(from_year)), from_units);
   DecimalNumber to_rate = Times(Published(series.IndexText(to_year)), to_units);
   const int link = series.link_year;

@@ -77,6 +77,9 @@ TEST(PriceSeries, KeepTheRulesOfEveryEdition) {
       EXPECT_GE(series.first_year + static_cast<int>(series.earlier_indices.size()) - 1,
                 series.link_year);
       EXPECT_EQ(series.TableFirstYear(), series.link_year);
+      EXPECT_EQ(*ReadNumber(series.earlier_indices[series.earlier_base_year - series.first_year],
+                            kPublished),
+                DecimalNumber::FromDigits(false, "100", 0));
     }
     EXPECT_GE(series.rough_before, series.first_year);
     EXPECT_LE(series.rough_before, series.LastYear());
