@@ -171,6 +171,11 @@ std::string HelpText() {
       "Les nombres sont lus et écrits dans le format de la langue de l'utilisateur (LC_ALL, "
       "LC_NUMERIC, LANG) : séparateur décimal, séparateur de milliers. Les résultats sont "
       "arrondis exactement, au plus proche, la moitié s'éloignant de zéro.");
+  text += Paragraph(
+      "Une option longue peut être abrégée tant qu'aucune autre ne commence de même : --prec "
+      "vaut --precise. Sa valeur suit « = » ou vient en argument suivant : --via=3 ou --via 3. "
+      "« -- » termine les options. Un argument fait d'un « - » suivi d'un chiffre, d'un point "
+      "ou d'une virgule est un montant négatif (-12,5), jamais une option.");
   text += "Options :\n";
   text += Option("--precise", "arrondit à 4 décimales (2 par défaut)");
   text += Option("--legal",
