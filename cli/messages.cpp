@@ -80,9 +80,9 @@ std::string MoneyNamesText() {
       ") désigne la monnaie de ce code en usage dans l'année, ou après ses années la "
       "dernière de ce code";
   if (!shared.empty()) text += " (" + shared + ")";
-  text +=
-      " ; EUR désigne des euros, même avant 2002. Une monnaie après ses années s'écrit par "
-      "son nom, valable en toute année : ";
+  const Money* euro = FindMoney(AllPriceSeries().front().country_code, "EUR", 0);
+  text += " ; EUR désigne des euros, même avant " + std::to_string(euro->first_year) +
+          ". Une monnaie après ses années s'écrit par son nom, valable en toute année : ";
   for (std::size_t i = 0; i < keys.size(); ++i) text += (i > 0 ? ", " : "") + keys[i];
   return text + ". Les monnaies d'un pays se convertissent entre elles à leurs taux fixes.";
 }
@@ -242,7 +242,7 @@ std::string HelpText() {
       "pays, un nom qui n'est pas une monnaie du pays, une "
       "monnaie sans série ou d'un autre pays que --country), un fichier impossible à ouvrir ou "
       "une colonne absente de l'en-tête.",
-      "  ", "  ");
+      "", "");
   return text;
 }
 
