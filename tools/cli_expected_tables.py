@@ -16,7 +16,7 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cli_expected_conversions import RATES, convert, decimals_for  # noqa: E402
-from purchasing_power_results import read_index, worth  # noqa: E402
+from purchasing_power_results import MONEYS, Series  # noqa: E402
 from purchasing_power_results import rounded as rounded_fraction  # noqa: E402
 
 FR = "fr_FR.UTF-8"
@@ -83,29 +83,39 @@ CASES = [
      ["--delimiter", ";", "--header", "--column", "prix", "DEM", "{input}"]),
 ]
 
-# The price series as the program ships them: each country's file, its name with its
-# article, its moneys with theirs, and the warning about its rough years.
+# The price series as the program ships them: each country's files (an earlier table, then
+# the one it links to), its name after "de", its moneys (the year each began, its name with
+# its article, its code), the warning about its rough years, and the note on its link.
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core", "data")
+LINK_NOTE = ("note : entre une année d'avant 1991 et une année d'après, un résultat pour "
+             "l'Allemagne enchaîne deux tables en 1991 (la plus ancienne jusqu'en 1991, l'autre "
+             "ensuite)")
 SERIES = {
-    "FR": ("insee-011813530.csv", "la France",
+    "FR": (["insee-011813530.csv"], "de la France",
            [(0, "l'ancien franc", "FRF"), (1960, "le franc", "FRF"), (2002, "l'euro", "EUR")],
            lambda year: year < 1945,
            "attention : avant 1945, l'indice des prix de la France n'a qu'un ou deux chiffres "
            "significatifs ; les résultats qui en dépendent sont approximatifs (les éditions "
            "antérieures de la série diffèrent jusqu'à 13 %)"),
-    "AT": ("statistik-austria-lhki38.csv", "l'Autriche",
+    "AT": (["statistik-austria-lhki38.csv"], "de l'Autriche",
            [(0, "le schilling", "ATS"), (2002, "l'euro", "EUR")],
            lambda year: year == 1946,
            "attention : en 1946, l'indice des prix de l'Autriche ne porte que sur une partie de "
            "l'année ; les résultats qui en dépendent sont approximatifs"),
-    "FI": ("statfin-11xy.csv", "la Finlande",
+    "FI": (["statfin-11xy.csv"], "de la Finlande",
            [(0, "l'ancien mark finlandais", "FIM"), (1963, "le mark finlandais", "FIM"),
             (2002, "l'euro", "EUR")],
            lambda year: year < 1914,
            "attention : avant 1914, l'indice des prix de la Finlande est une reconstitution "
            "historique ; les résultats qui en dépendent sont approximatifs"),
+    "NL": (["cbs-71905ned.csv"], "des Pays-Bas",
+           [(0, "le florin néerlandais", "NLG"), (2002, "l'euro", "EUR")],
+           lambda year: False, None),
+    "DE": (["destatis-5611103-west.csv", "destatis-61111-0001.csv"], "de l'Allemagne",
+           [(0, "le deutsche mark", "DEM"), (2002, "l'euro", "EUR")],
+           lambda year: False, None),
 }
-NATIONAL = {"FRF": "FR", "ATS": "AT", "FIM": "FI"}
+NATIONAL = {"FRF": "FR", "ATS": "AT", "FIM": "FI", "NLG": "NL", "DEM": "DE"}
 TOLD = 10  # messages of one kind told one by one; the rest are summed up at the end
 KINDS = ["guillemet jamais refermé", "champ manquant", "monnaie inconnue", "montant illisible",
          "montant hors des limites du calcul exact", "année illisible",
@@ -131,8 +141,19 @@ HINTS = {";": " (les champs sont-ils séparés par « ; » ? essayez --delimiter
          "ou --tsv)"}
 
 
-def price_index(country):
-    return read_index(os.path.join(DATA, SERIES[country][0]))
+def price_series(country):
+    return Series([os.path.join(DATA, name) for name in SERIES[country][0]])
+
+
+def units_of(country, code, year):
+    """Units per euro of the money `code` names in `year`: the money of that code in use in
+    the year, or after its years the last of that code; None when the country has none."""
+    if code == "EUR":
+        return Fraction(1)
+    moneys = [m for m in MONEYS[country] if m[0] == code or m[0].endswith("-" + code)]
+    if not moneys:
+        return None
+    return next((units for _, last, units in moneys if year <= last), moneys[-1][2])
 
 
 def year_of_field(text):
@@ -297,11 +318,12 @@ def run(locale, args, text):
     if source in NATIONAL:
         country = NATIONAL[source]
     to_year = int(option(args, "--to-year") or 2025)
-    if operands and operands[0].upper() in list(RATES) + ["EUR"]:
+    explicit_target = bool(operands) and operands[0].upper() in list(RATES) + ["EUR"]
+    if explicit_target:
         target = operands.pop(0).upper()
     else:
         target = money_of(country, to_year)[1] if by_year else "EUR"
-    indices = {c: price_index(c) for c in SERIES}
+    series_of = {c: price_series(c) for c in SERIES}
     mode = 4 if "--precise" in flags else None if "--legal" in flags else 2
     decimals = decimals_for(mode, target)
     append = "--append" in flags
@@ -326,6 +348,7 @@ def run(locale, args, text):
     told = {}  # kind: how many of its messages were written
     untold = {}  # kind: [count, first record, last record]
     warned = set()
+    linked = set()
 
     def problem(kind, number, message):
         problems.append(message)
@@ -388,29 +411,32 @@ def run(locale, args, text):
                 continue
             if from_code and from_code not in list(NATIONAL) + ["EUR"]:
                 unconverted(7, code_where + f"aucune série des prix pour "
-                            f"{terminal_quoted(from_code)} : seules les monnaies FRF, EUR, ATS "
-                            "et FIM en ont une")
+                            f"{terminal_quoted(from_code)} : seules les monnaies FRF, EUR, ATS, "
+                            "FIM, NLG et DEM en ont une")
                 continue
             record_country = NATIONAL.get(from_code, country)
-            _, article, _, _, _ = SERIES[record_country]
-            index = indices[record_country]
-            first, last = min(index), max(index)
-            if year not in index:
-                unconverted(6, where + f"l'année {year} n'est pas dans la série des prix de "
-                            f"{article}, qui va de {first} à {last}")
+            _, of, _, _, _ = SERIES[record_country]
+            series = series_of[record_country]
+            first, last = series.years[0], series.years[-1]
+            if year not in series.years:
+                unconverted(6, where + f"l'année {year} n'est pas dans la série des prix {of}, "
+                            f"qui va de {first} à {last}")
                 continue
-            name, money = money_of(record_country, year)
-            if from_code and from_code != money:
-                unconverted(8, code_where + f"en {year}, la monnaie de {article} est {name} "
-                            f"({money}), pas {terminal_quoted(from_code)}")
-                continue
-            if to_year not in index:
+            if to_year not in series.years:
                 unconverted(6, code_where + f"l'année {to_year} n'est pas dans la série des prix "
-                            f"de {article}, qui va de {first} à {last}")
+                            f"{of}, qui va de {first} à {last}")
+                continue
+            # Any money of the country in any year; the results' money must be one of it.
+            from_units = units_of(record_country, from_code or money_of(record_country, year)[1],
+                                  year)
+            to_units = units_of(record_country, target, to_year)
+            if to_units is None:
+                unconverted(8, code_where + f"{terminal_quoted(target)} n'a jamais été une "
+                            f"monnaie {of}")
                 continue
             name, money = money_of(record_country, to_year)
-            if money != target:
-                unconverted(8, code_where + f"en {to_year}, la monnaie de {article} est {name} "
+            if not explicit_target and money != target:
+                unconverted(8, code_where + f"en {to_year}, la monnaie {of} est {name} "
                             f"({money}), pas {terminal_quoted(target)}")
                 continue
         value = read_amount(amount, form)
@@ -420,11 +446,14 @@ def run(locale, args, text):
             continue
         if by_year:
             exact = Decimal(rounded_fraction(
-                worth(index, record_country, Fraction(value), year, to_year), decimals))
+                Fraction(value) * series.ratio(year, to_year) * to_units / from_units, decimals))
             _, _, _, rough, warning = SERIES[record_country]
             if (rough(year) or rough(to_year)) and record_country not in warned:
                 warned.add(record_country)
                 err.append("kolvane-convert : " + warning + "\n")
+            if series.leans_on_link(year, to_year) and record_country not in linked:
+                linked.add(record_country)
+                err.append("kolvane-convert : " + LINK_NOTE + "\n")
         else:
             exact = convert(value, from_code, target, decimals, int(via) if via else None)
         result = write_amount(exact, form, "--group" in flags)
