@@ -221,7 +221,14 @@ class TableRewriter {
   void Converted(const CsvRecord& record, const CsvField& field, std::string_view result,
                  std::string& out) {
     Before(record, field, out);
-    AppendCsvField(out, result, table_.delimiter, !table_.append && field.quoted);
+    const bool quote = !table_.append && field.quoted;
+    if (results_plain_) {
+      if (quote) out += '"';
+      out += result;
+      if (quote) out += '"';
+    } else {
+      AppendCsvField(out, result, table_.delimiter, quote);
+    }
     After(record, field, out);
   }
 
