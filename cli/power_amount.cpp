@@ -26,13 +26,14 @@ PowerBlame PowerConverted::blame() const {
 WorthNotice::WorthNotice(std::FILE* err) : err_(err) {}
 
 void WorthNotice::Give(const PriceSeries& series, const WorthBasis& basis) {
-  const auto once = [&](std::vector<const PriceSeries*>& given, const std::string& text) {
-    if (std::find(given.begin(), given.end(), &series) != given.end()) return;
+  // Each note is worded only the once it is told.
+  const auto first = [&](std::vector<const PriceSeries*>& given) {
+    if (std::find(given.begin(), given.end(), &series) != given.end()) return false;
     given.push_back(&series);
-    Complain(err_, text);
+    return true;
   };
-  if (basis.rough) once(rough_given_, RoughYearsWarning(series));
-  if (basis.leans_on_link) once(link_given_, LinkNote(series));
+  if (basis.rough && first(rough_given_)) Complain(err_, RoughYearsWarning(series));
+  if (basis.leans_on_link && first(link_given_)) Complain(err_, LinkNote(series));
 }
 
 PowerAmountConverter::PowerAmountConverter(const PowerRequest& request, const Separators& read,
@@ -43,16 +44,21 @@ std::string_view PowerAmountConverter::to_code() const {
   return request_.to.empty() ? request_.to_money->Code() : std::string_view(request_.to);
 }
 
-PowerAmountConverter::Pair PowerAmountConverter::MakePair(const Money& from, int year,
-                                                          const PriceSeries& series) const {
-  Pair pair;
-  pair.series = &series;
-  pair.failure.series = &series;
+std::unique_ptr<PowerAmountConverter::Pair> PowerAmountConverter::MakePair(
+    int year, const NamePairs& pairs) const {
+  auto pair = std::make_unique<Pair>();
   const auto fail = [&](PowerFailure failure, int failed_year) {
-    pair.failure.failure = failure;
-    pair.failure.year = failed_year;
-    return pair;
+    pair->failure.failure = failure;
+    pair->failure.year = failed_year;
+    return std::move(pair);
   };
+  const PriceSeries& series = *pairs.series;
+  const std::string_view name = pairs.name.empty() ? std::string_view(request_.from) : pairs.name;
+  const Money* from = name.empty() ? &MoneyOfYear(series.country_code, year)
+                                   : FindMoney(series.country_code, name, year);
+  if (!from) return fail(PowerFailure::kNoSeries, year);
+  pair->series = &series;
+  pair->failure.series = &series;
   const int to_year = request_.to_year;
   switch (WorthConversion::Check(series, year, to_year)) {
     case WorthError::kYearOutsideSeries:
@@ -74,62 +80,63 @@ PowerAmountConverter::Pair PowerAmountConverter::MakePair(const Money& from, int
       return fail(PowerFailure::kNotMoneyOfYear, to_year);
     }
   }
-  pair.conversion.emplace(series, from, year, *to, to_year,
-                          RoundingDecimals(request_.rounding, *to->currency), read_, write_);
-  pair.basis = pair.conversion->basis();
+  pair->conversion.emplace(series, *from, year, *to, to_year,
+                           RoundingDecimals(request_.rounding, *to->currency), read_, write_);
+  pair->basis = pair->conversion->basis();
   return pair;
 }
 
-const PowerAmountConverter::Pair* PowerAmountConverter::PairOf(int year, std::string_view name,
-                                                               PowerConverted& failure) const {
-  if (last_ && last_year_ == year && last_name_ == name) return last_;
-  const std::string_view asked = name;
-  if (name.empty()) name = request_.from;
+PowerAmountConverter::NamePairs& PowerAmountConverter::PairsOf(std::string_view name) const {
+  if (last_names_ && last_names_->name == name) return *last_names_;
+  for (const std::unique_ptr<NamePairs>& pairs : names_) {
+    if (pairs->name == name) return *(last_names_ = pairs.get());
+  }
+  auto pairs = std::make_unique<NamePairs>();
+  pairs->name.assign(name.data(), name.size());
   // A national money names its country; the euro, or no money, is the request's.
-  const PriceSeries* series = request_.series;
-  if (const std::string_view country = CountryOfMoney(name); !country.empty()) {
-    series = SeriesOfCountry(country);
+  const std::string_view money = name.empty() ? std::string_view(request_.from) : name;
+  pairs->series = request_.series;
+  if (const std::string_view country = CountryOfMoney(money); !country.empty()) {
+    pairs->series = SeriesOfCountry(country);
   }
-  const Money* from = name.empty() ? &MoneyOfYear(series->country_code, year)
-                                   : FindMoney(series->country_code, name, year);
-  if (!from) {
-    failure = {{}, PowerFailure::kNoSeries, WorthError::kNone, AmountError::kNone, nullptr, year};
-    return nullptr;
+  pairs->by_year.resize(
+      static_cast<std::size_t>(pairs->series->LastYear() - pairs->series->first_year + 1));
+  names_.push_back(std::move(pairs));
+  return *(last_names_ = names_.back().get());
+}
+
+const PowerAmountConverter::Pair& PowerAmountConverter::PairOf(int year,
+                                                               std::string_view name) const {
+  NamePairs& pairs = PairsOf(name);
+  const auto slot = static_cast<std::size_t>(year) - static_cast<std::size_t>(pairs.series->first_year);
+  if (slot >= pairs.by_year.size()) {
+    outside_ = MakePair(year, pairs);
+    return *outside_;
   }
-  const Key key{from, year};
-  auto found = pairs_.find(key);
-  if (found == pairs_.end()) found = pairs_.emplace(key, MakePair(*from, year, *series)).first;
-  last_ = &found->second;
-  last_year_ = year;
-  last_name_.assign(asked.data(), asked.size());
-  return last_;
+  std::unique_ptr<Pair>& pair = pairs.by_year[slot];
+  if (!pair) pair = MakePair(year, pairs);
+  return *pair;
 }
 
 PowerConverted PowerAmountConverter::Convert(std::string_view amount, int year,
                                              std::string_view name, std::string& out) const {
+  const Pair& pair = PairOf(year, name);
+  if (!pair.conversion) return pair.failure;
+  const WorthError error = pair.conversion->Convert(amount, out);
   PowerConverted result;
-  const Pair* pair = PairOf(year, name, result);
-  if (!pair) return result;
-  if (!pair->conversion) return pair->failure;
-  const WorthError error = pair->conversion->Convert(amount, out);
   if (error != WorthError::kNone) {
     result.failure = PowerFailure::kAmount;
     result.worth_error = error;
     result.amount_error = error == WorthError::kNotANumber ? AmountError::kNotANumber
                                                            : AmountError::kBeyondExactRange;
-    result.series = pair->series;
+    result.series = pair.series;
     result.year = year;
     return result;
   }
-  if (pair->basis.rough || pair->basis.leans_on_link) notice_.Give(*pair->series, pair->basis);
-  return result;
-}
-
-PowerConverted PowerAmountConverter::Convert(std::string_view amount, int year,
-                                             std::string_view name) const {
-  std::string text;
-  PowerConverted result = Convert(amount, year, name, text);
-  if (result.ok()) result.text = std::move(text);
+  if (!pair.noticed) {
+    if (pair.basis.rough || pair.basis.leans_on_link) notice_.Give(*pair.series, pair.basis);
+    pair.noticed = true;
+  }
   return result;
 }
 

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/money_table.h"
@@ -48,7 +47,6 @@ enum class PowerFailure {
 enum class PowerBlame { kAmount, kYear, kCurrency };
 
 struct PowerConverted {
-  std::string text;  // the result, when ok() (not with the Convert that appends it)
   PowerFailure failure = PowerFailure::kNone;
   WorthError worth_error = WorthError::kNone;  // with kAmount
   // With kAmount, the conversions' kind of the same failure, by which a table counts it.
@@ -78,9 +76,8 @@ class PowerAmountConverter {
                        WorthNotice& notice);
 
   // `amount` of `year`, in the money `name` names (a code in any case, or a money's key:
-  // "ancien-FRF"), or when empty in the request's money. The result is in `text`.
-  PowerConverted Convert(std::string_view amount, int year, std::string_view name) const;
-  // The same, the result appended to `out`.
+  // "ancien-FRF"), or when empty in the request's money: its result appended to `out` when
+  // ok(), else nothing.
   PowerConverted Convert(std::string_view amount, int year, std::string_view name,
                          std::string& out) const;
 
@@ -94,31 +91,29 @@ class PowerAmountConverter {
     PowerConverted failure;
     const PriceSeries* series = nullptr;
     WorthBasis basis;
+    mutable bool noticed = false;  // its basis given to the notice: nothing more to tell
   };
-  struct Key {
-    const Money* from;
-    int year;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<const void*>()(key.from) * 31 + static_cast<std::size_t>(key.year);
-    }
+  // The pairs of one money name, by year from its series' first: the lookup a table makes
+  // for every record. A year outside the series has no slot, and is looked up each time.
+  struct NamePairs {
+    std::string name;
+    const PriceSeries* series = nullptr;
+    std::vector<std::unique_ptr<Pair>> by_year;
   };
 
-  // The conversion of amounts of `year` in `name`, made the first time; nullptr, with the
-  // failure in `failure`, when `name` is no money of a series.
-  const Pair* PairOf(int year, std::string_view name, PowerConverted& failure) const;
-  Pair MakePair(const Money& from, int year, const PriceSeries& series) const;
+  // The conversion of amounts of `year` in `name`, made the first time; its failure says why
+  // there is none.
+  const Pair& PairOf(int year, std::string_view name) const;
+  NamePairs& PairsOf(std::string_view name) const;
+  std::unique_ptr<Pair> MakePair(int year, const NamePairs& pairs) const;
 
   PowerRequest request_;
   Separators read_, write_;
   WorthNotice& notice_;
-  mutable std::unordered_map<Key, Pair, KeyHash> pairs_;
-  // The last pair asked for, by its year and name: the one a line mode asks for every time.
-  mutable const Pair* last_ = nullptr;
-  mutable int last_year_ = 0;
-  mutable std::string last_name_;
+  mutable std::vector<std::unique_ptr<NamePairs>> names_;
+  mutable NamePairs* last_names_ = nullptr;  // the name asked for last
+  // A year outside its series: the last such pair, kept until another is asked for.
+  mutable std::unique_ptr<Pair> outside_;
 };
 
 // Every amount of one year, in one money: the line mode's converter.

@@ -144,23 +144,11 @@ class TableRewriter {
     if (power_) return PowerRecord(record, field, amount, from, out);
     const TextConversion& conversion = one_conversion_ ? *one_conversion_ : amounts_.From(*from);
     AmountError error = AmountError::kNone;
-    if (results_plain_) {
-      // The result goes straight into the output, between the bytes around it.
-      const std::size_t mark = out.size();
-      const bool quote = !table_.append && field.quoted;
-      Before(record, field, out);
-      if (quote) out += '"';
-      error = conversion.Convert(amount, out);
-      if (error == AmountError::kNone) {
-        if (quote) out += '"';
-        return After(record, field, out);
-      }
-      out.resize(mark);
-    } else {
-      result_.clear();
-      error = conversion.Convert(amount, result_);
-      if (error == AmountError::kNone) return Converted(record, field, result_, out);
-    }
+    const bool placed = Place(record, field, out, [&](std::string& into) {
+      error = conversion.Convert(amount, into);
+      return error == AmountError::kNone;
+    });
+    if (placed) return;
     Unconverted(record, KindOf(error),
                 FieldProblem(record.number, amount_field_ + 1, RefusalText(error, amount)), out);
   }
@@ -200,8 +188,12 @@ class TableRewriter {
       year = *read;
     }
     const std::string_view code = from ? from->code : std::string_view();
-    const PowerConverted result = power_->amounts.Convert(amount, year, code);
-    if (!result.ok()) {
+    PowerConverted result;
+    const bool placed = Place(record, field, out, [&](std::string& into) {
+      result = power_->amounts.Convert(amount, year, code, into);
+      return result.ok();
+    });
+    if (!placed) {
       std::size_t blamed = amount_field_;
       if (result.blame() != PowerBlame::kAmount) {
         blamed = result.blame() == PowerBlame::kYear ? year_field_ : code_field_;
@@ -214,21 +206,38 @@ class TableRewriter {
                        PowerRefusalText(result, amount, code, power_->amounts.to_code())),
           out);
     }
-    Converted(record, field, result.text, out);
+  }
+
+  // The record with the result that `convert` appends to the string it is given (returning
+  // true) in place of its amount, or after its last field; false, with nothing written, when
+  // `convert` fails.
+  template <typename Convert>
+  bool Place(const CsvRecord& record, const CsvField& field, std::string& out, Convert convert) {
+    if (results_plain_) {
+      // The result goes straight into the output, between the bytes around it.
+      const std::size_t mark = out.size();
+      const bool quote = !table_.append && field.quoted;
+      Before(record, field, out);
+      if (quote) out += '"';
+      if (!convert(out)) {
+        out.resize(mark);
+        return false;
+      }
+      if (quote) out += '"';
+      After(record, field, out);
+      return true;
+    }
+    result_.clear();
+    if (!convert(result_)) return false;
+    Converted(record, field, result_, out);
+    return true;
   }
 
   // The record with `result` in place of its amount, or after its last field.
   void Converted(const CsvRecord& record, const CsvField& field, std::string_view result,
                  std::string& out) {
     Before(record, field, out);
-    const bool quote = !table_.append && field.quoted;
-    if (results_plain_) {
-      if (quote) out += '"';
-      out += result;
-      if (quote) out += '"';
-    } else {
-      AppendCsvField(out, result, table_.delimiter, quote);
-    }
+    AppendCsvField(out, result, table_.delimiter, !table_.append && field.quoted);
     After(record, field, out);
   }
 

@@ -2,7 +2,6 @@
 
 #include "core/ascii_text.h"
 #include "core/decimal.h"
-#include "core/year_text.h"
 
 namespace kolvane {
 namespace {
@@ -11,15 +10,23 @@ bool IsDateSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
 
 // The four characters of `text` from `at` as a year; nullopt unless all four are digits.
 std::optional<int> FourDigits(std::string_view text, std::size_t at) {
-  const std::string_view part = text.substr(at, 4);
-  if (part.size() != 4 || TrimBlanks(part).size() != 4) return std::nullopt;
-  return ReadYear(part);
+  if (text.size() - at < 4) return std::nullopt;
+  int year = 0;
+  for (const char c : text.substr(at, 4)) {
+    if (!IsDigit(c)) return std::nullopt;
+    year = year * 10 + (c - '0');
+  }
+  return year;
 }
+
+// Whether `c` may be a blank: every blank is a byte up to the space.
+bool MayBeBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
 std::optional<int> YearOfField(std::string_view text) {
-  text = TrimBlanks(text);
+  // A text with no blank byte at either end has nothing to trim.
+  if (text.empty() || MayBeBlank(text.front()) || MayBeBlank(text.back())) text = TrimBlanks(text);
   if (text.size() == 4) return FourDigits(text, 0);
   if (text.size() < 6) return std::nullopt;
   // The separator stands between digits on both sides: "1985-03", "03/1985".
