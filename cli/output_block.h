@@ -11,7 +11,8 @@ namespace kolvane {
 class OutputBlock {
  public:
   // `interactive` (a terminal, or a program waiting for each answer): each record is
-  // delivered as soon as it is complete.
+  // delivered as soon as it is complete. What the stream holds is written out first; nothing
+  // else may write to it while the block is in use.
   OutputBlock(std::FILE* out, bool interactive);
   ~OutputBlock();
 
@@ -26,8 +27,14 @@ class OutputBlock {
   bool Flush();
 
  private:
+  // The gathered text goes to the stream's descriptor, not through the stream's own buffer,
+  // which would copy every byte once more.
+  bool WriteOut();
+
   std::FILE* out_;
   bool interactive_;
+  bool failed_ = false;
+  bool stream_flushed_ = false;  // what the stream held before is written out
   std::string text_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace kolvane {
@@ -38,26 +39,68 @@ bool Coefficient(const DecimalNumber& rate, std::uint64_t& coefficient, int& sca
   return true;
 }
 
+// "00" to "99": the digits of a number below 100, written two at a time.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The two digits of `value` (below 100) just before `end`.
+void PairBefore(std::uint64_t value, char* end) {
+  std::memcpy(end - 2, kPairs + value * 2, 2);
+}
+
 // The decimal digits of `value`, two at a time from the right, ending just before `end`;
 // returns where they start.
-char* DigitsBefore(std::uint64_t value, char* end) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+inline char* DigitsBefore(std::uint64_t value, char* end) {
   while (value >= 100) {
-    const std::size_t pair = static_cast<std::size_t>(value % 100) * 2;
-    value /= 100;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
+    const std::uint64_t rest = value / 100;
+    PairBefore(value - rest * 100, end);
+    end -= 2;
+    value = rest;
   }
   if (value >= 10) {
-    *--end = kPairs[value * 2 + 1];
-    *--end = kPairs[value * 2];
-  } else {
-    *--end = static_cast<char>('0' + value);
+    PairBefore(value, end);
+    return end - 2;
   }
+  *--end = static_cast<char>('0' + value);
   return end;
+}
+
+// The digits that start the 8 bytes at `p`, added to `value` (times ten for each); how many
+// there were. The 8 bytes are read as one word: a digit is a byte 0x30 to 0x39, and the run's
+// value is made of pairs, then of fours, then of the eight.
+int EightDigits(const char* p, std::uint64_t& value) {
+  if constexpr (std::endian::native != std::endian::little) {
+    int run = 0;
+    for (; run < 8 && IsDigit(p[run]); ++run) value = value * 10 + static_cast<unsigned>(p[run] - '0');
+    return run;
+  }
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  const std::uint64_t digits = word ^ 0x3030303030303030ULL;  // a digit's byte is now 0 to 9
+  // A byte above 9 shows in its high half, itself or with 6 added (a carry out of a byte
+  // lands past the first one that is no digit, which alone counts).
+  const std::uint64_t not_digits =
+      (digits | (digits + 0x0606060606060606ULL)) & 0xF0F0F0F0F0F0F0F0ULL;
+  const int run = not_digits == 0 ? 8 : std::countr_zero(not_digits) / 8;
+  if (run == 0) return 0;
+  // The run's bytes at the top of the word, zeros before them: the first digit leads.
+  std::uint64_t x = digits << (8 * (8 - run));
+  x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+  x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
+  value = value * PowerOfTen(run) + x;
+  return run;
+}
+
+// How many decimal digits `value` has (1 for 0).
+int DigitCount(std::uint64_t value) {
+  int count = 1;
+  for (; value >= 10000; value /= 10000) count += 4;
+  if (value >= 1000) return count + 3;
+  if (value >= 100) return count + 2;
+  return count + (value >= 10);
 }
 
 // The decimal digits of `units`, ending just before `end`; returns where they start.
@@ -78,11 +121,61 @@ DecimalNumber DecimalOfUnits(Wide units, int decimals, bool negative) {
   return DecimalNumber::FromDigits(negative, std::string(DigitsBefore(units, end), end), -decimals);
 }
 
-// Appends `units` * 10^-decimals, its integer digits grouped by `group`. The pieces are
+// Appends `units` * 10^-decimals (`units` below 2^64), its integer digits grouped by `group`:
+// each byte is written once, from the right, where it stays in `out` (bytes just written
+// and read back at once in wider moves would stall the processor's stores).
+template <typename Encoded>
+void AppendFixed(std::uint64_t units, int decimals, bool negative, const Encoded& group,
+                 const Encoded& point, std::string& out) {
+  const auto places = static_cast<std::size_t>(decimals);
+  // Zeros first so that there is an integer digit and every decimal: 5 cents is "0.05".
+  const std::size_t digits = std::max(static_cast<std::size_t>(DigitCount(units)), places + 1);
+  const std::size_t integer = digits - places;
+  const std::size_t groups = group.size == 0 ? 0 : (integer - 1) / 3;
+  const std::size_t size = (negative ? 1 : 0) + digits + groups * group.size +
+                           (places > 0 ? point.size : 0);
+  const std::size_t old = out.size();
+  out.resize(old + size);
+  char* const start = out.data() + old;
+  char* w = start + size;
+  for (std::size_t left = places; left > 0;) {
+    if (left >= 2) {
+      const std::uint64_t rest = units / 100;
+      PairBefore(units - rest * 100, w);
+      w -= 2, left -= 2, units = rest;
+    } else {
+      const std::uint64_t rest = units / 10;
+      *--w = static_cast<char>('0' + (units - rest * 10));
+      --left, units = rest;
+    }
+  }
+  if (places > 0) {
+    w -= point.size;
+    for (std::size_t k = 0; k < point.size; ++k) w[k] = point.bytes[k];
+  }
+  if (groups == 0) {
+    DigitsBefore(units, w);  // its digits, or a zero, fill the rest but for the sign
+  } else {
+    for (std::size_t g = 0; g < groups; ++g) {
+      const std::uint64_t rest = units / 1000;
+      const std::uint64_t three = units - rest * 1000;
+      PairBefore(three % 100, w);
+      w[-3] = static_cast<char>('0' + three / 100);
+      w -= 3 + group.size;
+      for (std::size_t k = 0; k < group.size; ++k) w[k] = group.bytes[k];
+      units = rest;
+    }
+    DigitsBefore(units, w);
+  }
+  if (negative) *start = '-';
+}
+
+// Appends `units` * 10^-decimals, its integer digits grouped by `group`, for any `units`
+// (past 2^64 too). The pieces are
 // copied in fixed-size moves, which the compiler makes plain stores, into buffers with room
 // past every piece; only the bytes that belong to the result are kept.
 template <typename Encoded>
-void AppendFixed(Wide units, int decimals, bool negative, const Encoded& group,
+void AppendWideFixed(Wide units, int decimals, bool negative, const Encoded& group,
                  const Encoded& point, std::string& out) {
   constexpr std::size_t kMove = 32;  // more than a piece: up to 3 digits, 4 bytes, 18 decimals
   char digits[64 + kMove];
@@ -171,36 +264,48 @@ std::size_t FixedWidthConversion::GroupAt(std::string_view text, std::size_t i) 
 bool FixedWidthConversion::Convert(std::string_view text, std::string& out, DecimalNumber* amount,
                                    DecimalNumber* result) const {
   if (!usable_ || text.empty()) return false;
-  std::size_t i = 0;
-  const bool negative = text[0] == '-';
-  if (negative) ++i;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = *p == '-';
+  if (negative) ++p;
   std::uint64_t coefficient = 0;
-  int digits = 0, fraction = 0, run = 0;
+  // The digits from `p` on, added to the coefficient; how many there were.
+  const auto digits_from_p = [&] {
+    const char* const first = p;
+    std::uint64_t value = coefficient;
+    const char* q = p;
+    while (end - q >= 8) {
+      const int run = EightDigits(q, value);
+      q += run;
+      if (run < 8) break;
+    }
+    for (; q < end && IsDigit(*q); ++q) value = value * 10 + static_cast<unsigned>(*q - '0');
+    coefficient = value;
+    p = q;
+    return static_cast<int>(q - first);
+  };
+  int digits = 0, run = 0;
   bool grouped = false;
   // The integer part: digits, and groups of three after a first one of one to three.
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      coefficient = coefficient * 10 + static_cast<unsigned>(c - '0');
-      ++digits, ++run;
-      continue;
-    }
-    const std::size_t group = GroupAt(text, i);
+  for (;;) {
+    run = digits_from_p();
+    digits += run;
+    if (p == end || !MayStartGroup(*p)) break;
+    const std::size_t group = GroupAt(text, static_cast<std::size_t>(p - text.data()));
     if (group == 0) break;
     if (run == 0 || (grouped ? run != 3 : run > 3)) return false;
-    if (i + group >= text.size() || !IsDigit(text[i + group])) return false;
+    if (static_cast<std::size_t>(end - p) <= group || !IsDigit(p[group])) return false;
     grouped = true;
-    run = 0;
-    i += group - 1;
+    p += group;
   }
   if (grouped && run != 3) return false;
-  if (i < text.size()) {
-    if (!read_point_.At(text, i)) return false;
-    for (i += read_point_.size; i < text.size(); ++i) {
-      if (!IsDigit(text[i])) return false;
-      coefficient = coefficient * 10 + static_cast<unsigned>(text[i] - '0');
-      ++digits, ++fraction;
-    }
+  int fraction = 0;
+  if (p < end) {
+    if (!read_point_.At(text, static_cast<std::size_t>(p - text.data()))) return false;
+    p += read_point_.size;
+    fraction = digits_from_p();
+    if (p != end) return false;
+    digits += fraction;
   }
   if (digits == 0 || digits > kMaxDigits) return false;
 
@@ -227,7 +332,12 @@ bool FixedWidthConversion::Convert(std::string_view text, std::string& out, Deci
     quotient = num / den, remainder = num % den;
   }
   if (remainder >= den - remainder) ++quotient;
-  AppendFixed(quotient, decimals_, negative && quotient != 0, write_group_, write_point_, out);
+  if ((quotient >> 64) == 0) {
+    AppendFixed(static_cast<std::uint64_t>(quotient), decimals_, negative && quotient != 0,
+                write_group_, write_point_, out);
+  } else {
+    AppendWideFixed(quotient, decimals_, negative, write_group_, write_point_, out);
+  }
   if (amount) *amount = DecimalNumber::FromDigits(negative, std::to_string(coefficient), -fraction);
   if (result) *result = DecimalOfUnits(quotient, decimals_, negative);
   return true;

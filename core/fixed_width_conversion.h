@@ -42,6 +42,12 @@ class FixedWidthConversion {
   };
 
   std::size_t GroupAt(std::string_view text, std::size_t i) const;
+  // Whether a group separator may start with `c`: no other byte need be looked at further.
+  bool MayStartGroup(char c) const {
+    const auto byte = static_cast<unsigned char>(c);
+    if (space_groups_) return byte == ' ' || byte == 0xC2 || byte == 0xE2;
+    return read_group_.size != 0 && c == read_group_.bytes[0];
+  }
   // The power of ten that scales an amount of `fraction` decimals to the result's units.
   int Shift(int fraction) const { return from_scale_ - to_scale_ - fraction + decimals_; }
 

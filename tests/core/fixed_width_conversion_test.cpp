@@ -192,6 +192,14 @@ TEST(FixedWidthConversion, ReadsTheGeneralGrammarOnItsOwnTexts) {
     std::vector<std::string> grouping = {"7", "-", point};
     if (!groups.empty()) grouping.push_back(groups.back());
     ForEachText(grouping, 9, text, check);
+    // Runs of digits are read eight bytes at a time: every byte, in every place of one.
+    for (std::size_t place = 0; place < 11; ++place) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string run = "12345678901";
+        run[place] = static_cast<char>(byte);
+        check(run);
+      }
+    }
     // At most 18 digits.
     check(std::string(18, '9'));
     check("-" + std::string(9, '9') + point + std::string(9, '9'));
