@@ -50,10 +50,22 @@ void PairBefore(std::uint64_t value, char* end) {
   std::memcpy(end - 2, kPairs + value * 2, 2);
 }
 
-// The decimal digits of `value`, two at a time from the right, ending just before `end`;
-// returns where they start.
+// The four digits of `value` (below 10^4) just before `end`.
+void FourBefore(std::uint64_t value, char* end) {
+  const std::uint64_t high = value / 100;
+  PairBefore(value - high * 100, end);
+  PairBefore(high, end - 2);
+}
+
+// The decimal digits of `value`, four at a time from the right (each four split in two pairs
+// apart from the next division), ending just before `end`; returns where they start.
 inline char* DigitsBefore(std::uint64_t value, char* end) {
-  while (value >= 100) {
+  for (; value >= 10000; end -= 4) {
+    const std::uint64_t rest = value / 10000;
+    FourBefore(value - rest * 10000, end);
+    value = rest;
+  }
+  if (value >= 100) {
     const std::uint64_t rest = value / 100;
     PairBefore(value - rest * 100, end);
     end -= 2;
@@ -94,13 +106,12 @@ int EightDigits(const char* p, std::uint64_t& value) {
   return run;
 }
 
-// How many decimal digits `value` has (1 for 0).
+// How many decimal digits `value` has (1 for 0): from its bits, 1233 / 4096 being just
+// above log10(2), then one comparison.
 int DigitCount(std::uint64_t value) {
-  int count = 1;
-  for (; value >= 10000; value /= 10000) count += 4;
-  if (value >= 1000) return count + 3;
-  if (value >= 100) return count + 2;
-  return count + (value >= 10);
+  value |= 1;
+  const int guess = ((64 - std::countl_zero(value)) * 1233) >> 12;
+  return guess + 1 - (value < PowerOfTen(guess) ? 1 : 0);
 }
 
 // The decimal digits of `units`, ending just before `end`; returns where they start.

@@ -61,6 +61,26 @@ TEST(FixedWidthConversion, GivesWhatTheGeneralPathGives) {
   }
 }
 
+// Results of every number of digits, on either side of each power of ten, grouped or not.
+TEST(FixedWidthConversion, WritesEveryNumberOfDigits) {
+  for (const Rounding rounding : {Rounding::kTwo, Rounding::kFour}) {
+    const ConversionPath path =
+        ConversionPath::Between(EuroCurrency(), EuroCurrency(), rounding, std::nullopt);
+    for (const Separators& seps : {kPlain, kEnglish, kFrench}) {
+      const FixedWidthConversion fixed(path.from_rate, path.to_rate, path.decimals, seps, seps);
+      for (int digits = 1; digits <= 18; ++digits) {
+        for (const std::string& text :
+             {std::string(digits, '9'), "1" + std::string(digits - 1, '0'),
+              "-" + std::string(digits, '9')}) {
+          std::string out;
+          ASSERT_TRUE(fixed.Convert(text, out)) << text;
+          EXPECT_EQ(out, General(text, path, kPlain, seps)) << text;
+        }
+      }
+    }
+  }
+}
+
 // Rates of up to 18 digits, with trailing zeros or many decimals (a worth's index times a
 // money's rate): what the fixed-width path takes, it gives as the general path does, and a
 // product past 128 bits is left to the general path.
