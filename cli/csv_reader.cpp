@@ -94,17 +94,20 @@ class Scanner {
     std::uint64_t delimiters = 0, feeds = 0, quotes = 0;
 #if defined(__SSE2__)
     const __m128i d = _mm_set1_epi8(delimiter_), lf = _mm_set1_epi8('\n'), q = _mm_set1_epi8('"');
-    for (int k = 0; k < 4; ++k) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      const auto bits = [&](__m128i c) {
-        return std::uint64_t{
-                   static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)))}
-               << (16 * k);
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+    const __m128i b3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+    // The 64 bytes' matches of `c` as bits, each 16 at its place: shifts by constants.
+    const auto bits = [&](__m128i c) {
+      const auto of = [&](__m128i bytes) {
+        return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)))};
       };
-      delimiters |= bits(d);
-      feeds |= bits(lf);
-      quotes |= bits(q);
-    }
+      return of(b0) | of(b1) << 16 | of(b2) << 32 | of(b3) << 48;
+    };
+    delimiters = bits(d);
+    feeds = bits(lf);
+    quotes = bits(q);
 #else
     for (int k = 0; k < 64; ++k) {
       delimiters |= std::uint64_t{p[k] == delimiter_} << k;

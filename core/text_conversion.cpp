@@ -66,21 +66,14 @@ TextConversion::TextConversion(const ConversionPath& path, const Separators& rea
       limits_(limits),
       fixed_(FixedWidthOf(path_, limits, read, write)) {}
 
-AmountError TextConversion::Convert(std::string_view text, std::string& out) const {
-  return Convert(text, out, nullptr);
-}
-
 AmountError TextConversion::Convert(std::string_view text, std::string& out,
                                     ConvertedAmount& values) const {
-  return Convert(text, out, &values);
+  if (fixed_.Convert(text, out, &values.amount, &values.result)) return AmountError::kNone;
+  return General(text, out, &values);
 }
 
-AmountError TextConversion::Convert(std::string_view text, std::string& out,
+AmountError TextConversion::General(std::string_view text, std::string& out,
                                     ConvertedAmount* values) const {
-  if (values ? fixed_.Convert(text, out, &values->amount, &values->result)
-             : fixed_.Convert(text, out)) {
-    return AmountError::kNone;
-  }
   std::optional<DecimalNumber> amount = ReadAmount(text, read_);
   if (!amount) return AmountError::kNotANumber;
   if (!limits_.Admit(*amount)) return AmountError::kBeyondExactRange;

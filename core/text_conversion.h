@@ -85,13 +85,17 @@ class TextConversion {
 
   // Appends the result of `text` to `out` and returns AmountError::kNone, or appends nothing
   // and returns why there is none. The text is read once; the result is never approximated.
-  AmountError Convert(std::string_view text, std::string& out) const;
+  AmountError Convert(std::string_view text, std::string& out) const {
+    // The fixed-width path first, with no call between: most texts of a table take it.
+    return fixed_.Convert(text, out) ? AmountError::kNone : General(text, out, nullptr);
+  }
   // The same, also giving the amount and the result as exact decimals (`values` is left as
   // it was on a failure).
   AmountError Convert(std::string_view text, std::string& out, ConvertedAmount& values) const;
 
  private:
-  AmountError Convert(std::string_view text, std::string& out, ConvertedAmount* values) const;
+  // The general path alone: read, converted and written on decimals.
+  AmountError General(std::string_view text, std::string& out, ConvertedAmount* values) const;
 
   ConversionPath path_;
   Separators read_, write_;
