@@ -101,7 +101,8 @@ class Scanner {
     // The 64 bytes' matches of `c` as bits, each 16 at its place: shifts by constants.
     const auto bits = [&](__m128i c) {
       const auto of = [&](__m128i bytes) {
-        return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)))};
+        return std::uint64_t{
+            static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)))};
       };
       return of(b0) | of(b1) << 16 | of(b2) << 32 | of(b3) << 48;
     };

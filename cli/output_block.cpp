@@ -5,22 +5,12 @@
 #include <cerrno>
 
 namespace kolvane {
-namespace {
-
-constexpr std::size_t kBlock = 1 << 16;
-
-}  // namespace
 
 OutputBlock::OutputBlock(std::FILE* out, bool interactive) : out_(out), interactive_(interactive) {
   text_.reserve(kBlock * 2);
 }
 
 OutputBlock::~OutputBlock() { Flush(); }
-
-bool OutputBlock::EndRecord() {
-  // The stream's state is asked only after a write: a record costs no call into stdio.
-  return !(interactive_ || text_.size() >= kBlock) || Flush();
-}
 
 bool OutputBlock::WriteOut() {
   // Whatever was written through the stream comes first.

@@ -21,12 +21,17 @@ class OutputBlock {
 
   // Marks the end of a record: writes the text out when it is large, or at once when
   // interactive. False when the stream refused a write: nothing more can be delivered.
-  bool EndRecord();
+  bool EndRecord() {
+    // The stream's state is asked only after a write: a record costs no call.
+    return !(interactive_ || text_.size() >= kBlock) || Flush();
+  }
 
   // Writes out what has gathered. False when the stream refuses it.
   bool Flush();
 
  private:
+  static constexpr std::size_t kBlock = 1 << 16;  // gathered before a write
+
   // The gathered text goes to the stream's descriptor, not through the stream's own buffer,
   // which would copy every byte once more.
   bool WriteOut();

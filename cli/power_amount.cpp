@@ -108,7 +108,8 @@ PowerAmountConverter::NamePairs& PowerAmountConverter::PairsOf(std::string_view 
 const PowerAmountConverter::Pair& PowerAmountConverter::PairOf(int year,
                                                                std::string_view name) const {
   NamePairs& pairs = PairsOf(name);
-  const auto slot = static_cast<std::size_t>(year) - static_cast<std::size_t>(pairs.series->first_year);
+  const auto slot =
+      static_cast<std::size_t>(year) - static_cast<std::size_t>(pairs.series->first_year);
   if (slot >= pairs.by_year.size()) {
     outside_ = MakePair(year, pairs);
     return *outside_;

@@ -86,6 +86,7 @@ class TableRewriter {
       year_field_ = FieldIndex(*table_.year_column, header, scratch_);
       if (year_field_ == kNoField) return &*table_.year_column;
     }
+    fields_needed_ = FieldsNeeded();
     return nullptr;
   }
 
@@ -116,7 +117,7 @@ class TableRewriter {
       out += record.line_end;
       return;
     }
-    const std::size_t needed = FieldsNeeded();
+    const std::size_t needed = fields_needed_;
     if (record.fields.size() < needed) {
       return Unconverted(record, RecordProblem::kMissingField,
                          MissingField(record.number, record.fields.size(), needed), out);
@@ -339,6 +340,7 @@ class TableRewriter {
   RecordMessages messages_;
   std::string scratch_, code_scratch_, result_;
   bool all_converted_ = true;
+  std::size_t fields_needed_ = 1;  // FieldsNeeded(), once the columns are found
   // No result can hold the delimiter, a quote or a line break: none is ever quoted.
   bool results_plain_;
   const TextConversion* one_conversion_ = nullptr;  // when every amount is of `from_`

@@ -46,9 +46,7 @@ constexpr char kPairs[] =
     "8081828384858687888990919293949596979899";
 
 // The two digits of `value` (below 100) just before `end`.
-void PairBefore(std::uint64_t value, char* end) {
-  std::memcpy(end - 2, kPairs + value * 2, 2);
-}
+void PairBefore(std::uint64_t value, char* end) { std::memcpy(end - 2, kPairs + value * 2, 2); }
 
 // The four digits of `value` (below 10^4) just before `end`.
 void FourBefore(std::uint64_t value, char* end) {
@@ -85,7 +83,8 @@ inline char* DigitsBefore(std::uint64_t value, char* end) {
 int EightDigits(const char* p, std::uint64_t& value) {
   if constexpr (std::endian::native != std::endian::little) {
     int run = 0;
-    for (; run < 8 && IsDigit(p[run]); ++run) value = value * 10 + static_cast<unsigned>(p[run] - '0');
+    for (; run < 8 && IsDigit(p[run]); ++run)
+      value = value * 10 + static_cast<unsigned>(p[run] - '0');
     return run;
   }
   std::uint64_t word;
@@ -143,8 +142,8 @@ void AppendFixed(std::uint64_t units, int decimals, bool negative, const Encoded
   const std::size_t digits = std::max(static_cast<std::size_t>(DigitCount(units)), places + 1);
   const std::size_t integer = digits - places;
   const std::size_t groups = group.size == 0 ? 0 : (integer - 1) / 3;
-  const std::size_t size = (negative ? 1 : 0) + digits + groups * group.size +
-                           (places > 0 ? point.size : 0);
+  const std::size_t size =
+      (negative ? 1 : 0) + digits + groups * group.size + (places > 0 ? point.size : 0);
   const std::size_t old = out.size();
   out.resize(old + size);
   char* const start = out.data() + old;
@@ -187,7 +186,7 @@ void AppendFixed(std::uint64_t units, int decimals, bool negative, const Encoded
 // past every piece; only the bytes that belong to the result are kept.
 template <typename Encoded>
 void AppendWideFixed(Wide units, int decimals, bool negative, const Encoded& group,
-                 const Encoded& point, std::string& out) {
+                     const Encoded& point, std::string& out) {
   constexpr std::size_t kMove = 32;  // more than a piece: up to 3 digits, 4 bytes, 18 decimals
   char digits[64 + kMove];
   char* const end = digits + 64;  // at most 39 digits, or 19 zeros and a digit
