@@ -8,13 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/widgets/number_edit.h"
+
 namespace kolvane {
 
 // The controls, each owned by the window; each object name is the member's name. The
 // fields' accessible names are the window's own words: « Montant », « Pays »,
 // « Année du montant », « Année de comparaison » and « Valeur ».
 struct PurchasingPowerDesign {
-  QLineEdit* Amount;    // the amount, in the money of its year
+  NumberEdit* Amount;   // the amount, its keys filtered as the main window's are
   QLabel* AmountMoney;  // that money, beside it ("francs")
   QComboBox* Country;   // the price series, one a country
   QLineEdit* FromYear;  // the amount's year
