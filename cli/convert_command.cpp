@@ -8,6 +8,7 @@
 #include "cli/messages.h"
 #include "cli/output_stream.h"
 #include "cli/power_command.h"
+#include "cli/power_messages.h"
 #include "cli/power_plan.h"
 #include "cli/table_file.h"
 #include "core/terminal_quote.h"
@@ -52,7 +53,7 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
                               " (voir --list)"));
     return kExitUsage;
   }
-  const Currency* to = &Euro();
+  const Currency* to = &EuroCurrency();
   if (!options.to.empty()) {
     to = FindCurrencyOrEuro(options.to);
     if (!to) {
@@ -68,8 +69,9 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
     return RunTable(options, from, *to, seps, in, out, err);
   }
 
-  return ConvertOperand(TextConversion(*from, *to, options.rounding, options.via, seps), options,
-                        in, out, err);
+  return ConvertOperand(
+      TextConversion(*from, *to, options.rounding, options.euro_step_decimals, seps), options, in,
+      out, err);
 }
 
 }  // namespace kolvane

@@ -2,24 +2,38 @@
 
 #include <array>
 
+#include "core/ascii_text.h"
+
 namespace kolvane {
 namespace {
 
-// The rate appears three times per row (coefficient and scale, the extended literal, the
-// info text); currency_table_test checks that they agree.
-constexpr std::array<Currency, 21> kCurrencies{{
+// The row with its extended rate: the coefficient and 10^scale are exact in the extended
+// type, so their one correctly rounded quotient is the extended value nearest the rate.
+constexpr Currency WithRate(Currency row) {
+  Extended power = 1;
+  for (int i = 0; i < row.rate_scale; ++i) power *= 10;
+  row.rate = static_cast<Extended>(row.rate_coefficient) / power;
+  return row;
+}
+
+template <std::size_t N>
+constexpr std::array<Currency, N> WithRates(std::array<Currency, N> rows) {
+  for (Currency& row : rows) row = WithRate(row);
+  return rows;
+}
+
+constexpr std::array<Currency, 21> kCurrencies = WithRates<21>({{
     {.code = "FRF",
      .flag = 1,
      .picture = "french_gs.jpg",
      .hint = "France",
      .name = "Franc",
-     .info = "1€=6.55957 FrF",
+     .info_code = "FrF",
      .french_name = "Franc français",
      .spoken_singular = "franc",
      .spoken_plural = "francs",
      .rate_coefficient = 655957,
      .rate_scale = 5,
-     .rate = 6.55957L,
      .year = 1999,
      .subunit_decimals = 2},
     {.code = "ESP",
@@ -27,13 +41,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "12.jpg",
      .hint = "Espagne",
      .name = "Peseta",
-     .info = "1€=166.386 ESP",
+     .info_code = "ESP",
      .french_name = "Peseta espagnole",
      .spoken_singular = "peseta",
      .spoken_plural = "pesetas",
      .rate_coefficient = 166386,
      .rate_scale = 3,
-     .rate = 166.386L,
      .year = 1999,
      .subunit_decimals = 0},
     {.code = "BEF",
@@ -41,13 +54,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "drap007.jpg",
      .hint = "Belgique",
      .name = "Franc Belge",
-     .info = "1€=40.3399 BEF",
+     .info_code = "BEF",
      .french_name = "Franc belge",
      .spoken_singular = "franc belge",
      .spoken_plural = "francs belges",
      .rate_coefficient = 403399,
      .rate_scale = 4,
-     .rate = 40.3399L,
      .year = 1999,
      .subunit_decimals = 0},
     {.code = "FIM",
@@ -55,13 +67,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "finlandW.jpg",
      .hint = "Finlande",
      .name = "Mark Finlandais",
-     .info = "1€=5.94573 FIM",
+     .info_code = "FIM",
      .french_name = "Mark finlandais",
      .spoken_singular = "mark finlandais",
      .spoken_plural = "marks finlandais",
      .rate_coefficient = 594573,
      .rate_scale = 5,
-     .rate = 5.94573L,
      .year = 1999,
      .subunit_decimals = 2},
     {.code = "ITL",
@@ -69,13 +80,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "flag_italie.jpg",
      .hint = "Italie",
      .name = "Lire Italienne",
-     .info = "1€=1936.27 ITL",
+     .info_code = "ITL",
      .french_name = "Lire italienne",
      .spoken_singular = "lire italienne",
      .spoken_plural = "lires italiennes",
      .rate_coefficient = 193627,
      .rate_scale = 2,
-     .rate = 1936.27L,
      .year = 1999,
      .subunit_decimals = 0},
     {.code = "DEM",
@@ -83,13 +93,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "germany_gs.jpg",
      .hint = "Allemagne",
      .name = "Deutsche Mark",
-     .info = "1€=1.95583 DEM",
+     .info_code = "DEM",
      .french_name = "Mark allemand",
      .spoken_singular = "deutsche mark",
      .spoken_plural = "deutsche marks",
      .rate_coefficient = 195583,
      .rate_scale = 5,
-     .rate = 1.95583L,
      .year = 1999,
      .subunit_decimals = 2},
     {.code = "NLG",
@@ -97,13 +106,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "paysbasW.jpg",
      .hint = "Pays-Bas",
      .name = "Florin Néerlandais",
-     .info = "1€=2.20371 NLG",
+     .info_code = "NLG",
      .french_name = "Florin néerlandais",
      .spoken_singular = "florin néerlandais",
      .spoken_plural = "florins néerlandais",
      .rate_coefficient = 220371,
      .rate_scale = 5,
-     .rate = 2.20371L,
      .year = 1999,
      .subunit_decimals = 2},
     {.code = "GRD",
@@ -111,13 +119,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "greeceW.jpg",
      .hint = "Grèce",
      .name = "Drachme",
-     .info = "1€=340.75 GRD",
+     .info_code = "GRD",
      .french_name = "Drachme grecque",
      .spoken_singular = "drachme",
      .spoken_plural = "drachmes",
      .rate_coefficient = 34075,
      .rate_scale = 2,
-     .rate = 340.75L,
      .year = 2001,
      .subunit_decimals = 2},
     {.code = "IEP",
@@ -125,13 +132,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "Irelande1.jpg",
      .hint = "Irlande",
      .name = "Livre Irlandaise",
-     .info = "1€=0.787564 IEP",
+     .info_code = "IEP",
      .french_name = "Livre irlandaise",
      .spoken_singular = "livre irlandaise",
      .spoken_plural = "livres irlandaises",
      .rate_coefficient = 787564,
      .rate_scale = 6,
-     .rate = 0.787564L,
      .year = 1999,
      .subunit_decimals = 2},
     {.code = "ATS",
@@ -139,13 +145,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "drap005.jpg",
      .hint = "Autriche",
      .name = "Schilling",
-     .info = "1€=13.7603 ATS",
+     .info_code = "ATS",
      .french_name = "Schilling autrichien",
      .spoken_singular = "schilling",
      .spoken_plural = "schillings",
      .rate_coefficient = 137603,
      .rate_scale = 4,
-     .rate = 13.7603L,
      .year = 1999,
      .subunit_decimals = 2},
     {.code = "LUF",
@@ -153,13 +158,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "luxemboW.jpg",
      .hint = "Luxembourg",
      .name = "Franc Luxembourgeois",
-     .info = "1€=40.3399 LUF",
+     .info_code = "LUF",
      .french_name = "Franc luxembourgeois",
      .spoken_singular = "franc luxembourgeois",
      .spoken_plural = "francs luxembourgeois",
      .rate_coefficient = 403399,
      .rate_scale = 4,
-     .rate = 40.3399L,
      .year = 1999,
      .subunit_decimals = 0},
     {.code = "PTE",
@@ -167,13 +171,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "portugaW.jpg",
      .hint = "Portugal",
      .name = "Escudo",
-     .info = "1€=200.482 PTE",
+     .info_code = "PTE",
      .french_name = "Escudo portugais",
      .spoken_singular = "escudo",
      .spoken_plural = "escudos",
      .rate_coefficient = 200482,
      .rate_scale = 3,
-     .rate = 200.482L,
      .year = 1999,
      .subunit_decimals = 2},
     {.code = "SIT",
@@ -181,13 +184,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Slovénie",
      .name = "Tolar",
-     .info = "",
+     .info_code = "",
      .french_name = "Tolar slovène",
      .spoken_singular = "tolar",
      .spoken_plural = "tolars",
      .rate_coefficient = 239640,
      .rate_scale = 3,
-     .rate = 239.640L,
      .year = 2007,
      .subunit_decimals = 2},
     {.code = "CYP",
@@ -195,13 +197,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Chypre",
      .name = "Livre Chypriote",
-     .info = "",
+     .info_code = "",
      .french_name = "Livre chypriote",
      .spoken_singular = "livre chypriote",
      .spoken_plural = "livres chypriotes",
      .rate_coefficient = 585274,
      .rate_scale = 6,
-     .rate = 0.585274L,
      .year = 2008,
      .subunit_decimals = 2},
     {.code = "MTL",
@@ -209,13 +210,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Malte",
      .name = "Lire Maltaise",
-     .info = "",
+     .info_code = "",
      .french_name = "Lire maltaise",
      .spoken_singular = "lire maltaise",
      .spoken_plural = "lires maltaises",
      .rate_coefficient = 429300,
      .rate_scale = 6,
-     .rate = 0.429300L,
      .year = 2008,
      .subunit_decimals = 2},
     {.code = "SKK",
@@ -223,13 +223,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Slovaquie",
      .name = "Couronne Slovaque",
-     .info = "",
+     .info_code = "",
      .french_name = "Couronne slovaque",
      .spoken_singular = "couronne slovaque",
      .spoken_plural = "couronnes slovaques",
      .rate_coefficient = 301260,
      .rate_scale = 4,
-     .rate = 30.1260L,
      .year = 2009,
      .subunit_decimals = 2},
     {.code = "EEK",
@@ -237,13 +236,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Estonie",
      .name = "Couronne Estonienne",
-     .info = "",
+     .info_code = "",
      .french_name = "Couronne estonienne",
      .spoken_singular = "couronne estonienne",
      .spoken_plural = "couronnes estoniennes",
      .rate_coefficient = 156466,
      .rate_scale = 4,
-     .rate = 15.6466L,
      .year = 2011,
      .subunit_decimals = 2},
     {.code = "LVL",
@@ -251,13 +249,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Lettonie",
      .name = "Lats",
-     .info = "",
+     .info_code = "",
      .french_name = "Lats letton",
      .spoken_singular = "lats",
      .spoken_plural = "lats",
      .rate_coefficient = 702804,
      .rate_scale = 6,
-     .rate = 0.702804L,
      .year = 2014,
      .subunit_decimals = 2},
     {.code = "LTL",
@@ -265,13 +262,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Lituanie",
      .name = "Litas",
-     .info = "",
+     .info_code = "",
      .french_name = "Litas lituanien",
      .spoken_singular = "litas",
      .spoken_plural = "litas",
      .rate_coefficient = 345280,
      .rate_scale = 5,
-     .rate = 3.45280L,
      .year = 2015,
      .subunit_decimals = 2},
     {.code = "HRK",
@@ -279,13 +275,12 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Croatie",
      .name = "Kuna",
-     .info = "",
+     .info_code = "",
      .french_name = "Kuna croate",
      .spoken_singular = "kuna",
      .spoken_plural = "kunas",
      .rate_coefficient = 753450,
      .rate_scale = 5,
-     .rate = 7.53450L,
      .year = 2023,
      .subunit_decimals = 2},
     {.code = "BGN",
@@ -293,45 +288,35 @@ constexpr std::array<Currency, 21> kCurrencies{{
      .picture = "",
      .hint = "Bulgarie",
      .name = "Lev",
-     .info = "",
+     .info_code = "",
      .french_name = "Lev bulgare",
      .spoken_singular = "lev",
      .spoken_plural = "levs",
      .rate_coefficient = 195583,
      .rate_scale = 5,
-     .rate = 1.95583L,
      .year = 2026,
      .subunit_decimals = 2},
-}};
+}});
 
-constexpr Currency kEuro{.code = "EUR",
-                         .flag = 0,
-                         .picture = "",
-                         .hint = "Union européenne",
-                         .name = "Euro",
-                         .info = "",
-                         .french_name = "Euro",
-                         .spoken_singular = "euro",
-                         .spoken_plural = "euros",
-                         .rate_coefficient = 1,
-                         .rate_scale = 0,
-                         .rate = 1.0L,
-                         .year = 1999,
-                         .subunit_decimals = 2};
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameCode(const Currency& c, std::string_view code) {
-  if (c.code.size() != code.size()) return false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    if (AsciiUpper(code[i]) != c.code[i]) return false;
-  }
-  return true;
-}
+constexpr Currency kEuro = WithRate({.code = "EUR",
+                                     .flag = 0,
+                                     .picture = "",
+                                     .hint = "Union européenne",
+                                     .name = "Euro",
+                                     .info_code = "",
+                                     .french_name = "Euro",
+                                     .spoken_singular = "euro",
+                                     .spoken_plural = "euros",
+                                     .rate_coefficient = 1,
+                                     .rate_scale = 0,
+                                     .year = 1999,
+                                     .subunit_decimals = 2});
 
 }  // namespace
 
-const Currency& Euro() { return kEuro; }
+const Currency& EuroCurrency() { return kEuro; }
+
+const Currency& DefaultCurrency() { return kCurrencies[0]; }
 
 std::span<const Currency> AllCurrencies() { return kCurrencies; }
 
@@ -339,13 +324,13 @@ std::span<const Currency> WindowCurrencies() { return std::span(kCurrencies).fir
 
 const Currency* FindCurrency(std::string_view code) {
   for (const Currency& c : kCurrencies) {
-    if (SameCode(c, code)) return &c;
+    if (EqualsIgnoringCase(c.code, code)) return &c;
   }
   return nullptr;
 }
 
 const Currency* FindCurrencyOrEuro(std::string_view code) {
-  return SameCode(kEuro, code) ? &kEuro : FindCurrency(code);
+  return EqualsIgnoringCase(kEuro.code, code) ? &kEuro : FindCurrency(code);
 }
 
 DecimalNumber RateDecimal(const Currency& currency) {
@@ -358,6 +343,11 @@ std::string RateText(const Currency& currency, char32_t decimal_separator) {
   if (scale == 0) return digits;
   if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
   return digits.insert(digits.size() - scale, Utf8(decimal_separator));
+}
+
+std::string InfoText(const Currency& currency) {
+  if (currency.info_code.empty()) return {};
+  return "1€=" + RateText(currency, U'.') + " " + std::string(currency.info_code);
 }
 
 }  // namespace kolvane

@@ -26,7 +26,7 @@ std::string FormatNumber(std::string_view pattern, const DecimalNumber& number,
     for (const char c : pattern.substr(dot + 1)) decimals += c == '0';
   }
   const DecimalNumber rounded = RoundedToDecimals(number, decimals);
-  if (!rounded.IsZero() && rounded.IntegerDigits() > kFullDigits) {
+  if (NeedsGeneralFormat(rounded)) {
     return NumberToText(number, seps);
   }
   return WriteAmount(rounded, decimals, grouping ? seps : Separators{seps.decimal, U'\0'});

@@ -9,24 +9,35 @@
 namespace kolvane {
 namespace {
 
-std::string RateText(const Currency& c) {
-  std::string digits = std::to_string(c.rate_coefficient);
-  if (c.rate_scale == 0) return digits;
-  while (static_cast<int>(digits.size()) <= c.rate_scale) digits.insert(0, "0");
-  return digits.insert(digits.size() - static_cast<std::size_t>(c.rate_scale), ".");
-}
-
-TEST(CurrencyTable, EveryRateIsWrittenTheSameWayThreeTimes) {
-  for (const Currency& c : AllCurrencies()) {
-    const DecimalNumber exact = RateDecimal(c);
-    const DecimalNumber nearest = DecimalOf(c.rate);
-    EXPECT_EQ(exact, nearest) << c.code;
-    if (c.flag != 0) {
-      // The reminder writes the rate with a ".", whatever the locale.
-      const std::string code = c.code == "FRF" ? "FrF" : std::string(c.code);
-      EXPECT_EQ(c.info, "1€=" + RateText(c) + " " + code) << c.code;
-    }
+// The window's twelve reminders and rates, as they were written by hand before they were
+// derived from the coefficients.
+TEST(CurrencyTable, TheWindowsRemindersAndRatesAreTheLegalOnes) {
+  struct Row {
+    const char* code;
+    const char* info;
+    Extended rate;
+  };
+  const Row rows[] = {
+      {"FRF", "1€=6.55957 FrF", 6.55957L},   {"ESP", "1€=166.386 ESP", 166.386L},
+      {"BEF", "1€=40.3399 BEF", 40.3399L},   {"FIM", "1€=5.94573 FIM", 5.94573L},
+      {"ITL", "1€=1936.27 ITL", 1936.27L},   {"DEM", "1€=1.95583 DEM", 1.95583L},
+      {"NLG", "1€=2.20371 NLG", 2.20371L},   {"GRD", "1€=340.75 GRD", 340.75L},
+      {"IEP", "1€=0.787564 IEP", 0.787564L}, {"ATS", "1€=13.7603 ATS", 13.7603L},
+      {"LUF", "1€=40.3399 LUF", 40.3399L},   {"PTE", "1€=200.482 PTE", 200.482L},
+  };
+  ASSERT_EQ(WindowCurrencies().size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Currency& c = WindowCurrencies()[i];
+    EXPECT_EQ(c.code, rows[i].code);
+    EXPECT_EQ(InfoText(c), rows[i].info) << c.code;
+    EXPECT_EQ(c.rate, rows[i].rate) << c.code;
   }
+  // Past the window's rows: no reminder, and a rate still nearest the legal one.
+  EXPECT_EQ(InfoText(*FindCurrency("SIT")), "");
+  EXPECT_EQ(FindCurrency("SIT")->rate, 239.640L);
+  EXPECT_EQ(FindCurrency("CYP")->rate, 0.585274L);
+  EXPECT_EQ(EuroCurrency().rate, 1.0L);
+  EXPECT_EQ(&DefaultCurrency(), FindCurrency("FRF"));
 }
 
 TEST(CurrencyTable, WindowRowsFollowTheirFlags) {
@@ -41,11 +52,11 @@ TEST(CurrencyTable, ARowHoldsWhatTheWindowShowsAndTheReaderSays) {
   for (const Currency& c : AllCurrencies()) {
     const bool in_window = c.flag != 0;
     EXPECT_EQ(!c.picture.empty(), in_window) << c.code;
-    EXPECT_EQ(!c.info.empty(), in_window) << c.code;
+    EXPECT_EQ(!c.info_code.empty(), in_window) << c.code;
     EXPECT_FALSE(c.spoken_singular.empty() || c.spoken_plural.empty()) << c.code;
   }
   EXPECT_EQ(WindowCurrencies()[8].spoken_plural, "livres irlandaises");
-  EXPECT_EQ(Euro().spoken_plural, "euros");
+  EXPECT_EQ(EuroCurrency().spoken_plural, "euros");
 }
 
 TEST(CurrencyTable, CodesAreFoundWithoutRegardToCase) {
@@ -58,7 +69,7 @@ TEST(CurrencyTable, CodesAreFoundWithoutRegardToCase) {
 }
 
 TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
-  EXPECT_EQ(FindCurrencyOrEuro("Eur"), &Euro());
+  EXPECT_EQ(FindCurrencyOrEuro("Eur"), &EuroCurrency());
   EXPECT_EQ(FindCurrencyOrEuro("frf"), FindCurrency("FRF"));
   EXPECT_FALSE(FindCurrencyOrEuro("USD"));
   EXPECT_FALSE(FindCurrencyOrEuro("EU"));
@@ -70,18 +81,18 @@ TEST(RateText, WritesEveryDigitOfTheCoefficientAtItsScale) {
   EXPECT_EQ(RateText(*FindCurrency("GRD"), U'.'), "340.75");
   EXPECT_EQ(RateText(*FindCurrency("SIT"), U'.'), "239.640");
   EXPECT_EQ(RateText(*FindCurrency("IEP"), U'\u066B'), "0\u066B787564");
-  EXPECT_EQ(RateText(Euro(), U','), "1");
-  Currency tiny = Euro();
+  EXPECT_EQ(RateText(EuroCurrency(), U','), "1");
+  Currency tiny = EuroCurrency();
   tiny.rate_coefficient = 5;
   tiny.rate_scale = 3;
   EXPECT_EQ(RateText(tiny, U','), "0,005");
 }
 
 TEST(CurrencyTable, TheEuroHasItsOwnRowOutsideTheTable) {
-  EXPECT_TRUE(Euro().IsEuro());
-  EXPECT_EQ(RateDecimal(Euro()).Digits(), "1");
-  EXPECT_EQ(RateDecimal(Euro()).Exponent(), 0);
-  EXPECT_EQ(Euro().subunit_decimals, 2);
+  EXPECT_TRUE(EuroCurrency().IsEuro());
+  EXPECT_EQ(RateDecimal(EuroCurrency()).Digits(), "1");
+  EXPECT_EQ(RateDecimal(EuroCurrency()).Exponent(), 0);
+  EXPECT_EQ(EuroCurrency().subunit_decimals, 2);
   for (const Currency& c : AllCurrencies()) EXPECT_FALSE(c.IsEuro()) << c.code;
 }
 
