@@ -331,7 +331,7 @@ TEST_F(PurchasingPowerWindowTest, AnotherCountryIsSaidByItsName) {
   Click("Image10");  // the schilling: the country set while the window is hidden, unsaid
   Edit("Edit1").setText("1000");
   OpenByButton();
-  QTest::keyClicks(D().FromYear, "1970");
+  D().FromYear->setText("1970");  // one change: the first answer said since it opened
   EXPECT_TRUE(Window().announcer().Pending().startsWith("1 000,00"))
       << Window().announcer().Pending().toStdString();
   QTest::keyClick(D().FromYear, Qt::Key_Escape);
