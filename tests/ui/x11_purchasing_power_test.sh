@@ -98,7 +98,6 @@ expect_value "10 350,97" "12 500 F of 1975"
 probe named-in "$title" "^12 500,00 francs de 1975 valent autant que 10 350,97 euros de 2025$" \
   >/dev/null || fail "no sentence for 12 500 F of 1975"
 stacked_above "$power_window" "$window" || fail "the window is not above the main window"
-# Beside it: their frames do not meet.
 frame_of() {  # <window>: x y width height of its frame
   xwininfo -id "$(printf '0x%x' "$(top_level "$1")")" |
     awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -106,8 +105,9 @@ frame_of() {  # <window>: x y width height of its frame
 }
 read -r ax ay aw ah <<<"$(frame_of "$window")"
 read -r bx by bw bh <<<"$(frame_of "$power_window")"
-((bx >= ax + aw || bx + bw <= ax || by >= ay + ah || by + bh <= ay)) ||
-  fail "the window ($bx,$by ${bw}x$bh) lies over the main window ($ax,$ay ${aw}x$ah)"
+# Beside it, right of it: the screen has room there for the window and its frame.
+((bx >= ax + aw)) ||
+  fail "the window ($bx,$by ${bw}x$bh) is not right of the main window ($ax,$ay ${aw}x$ah)"
 
 # The value copied, by the keys and as the selection: a number a spreadsheet reads.
 xdotool key --delay 80 Tab Tab

@@ -25,8 +25,12 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
-// A frame's border, in pixels: the guess of its size before the window manager gives it.
-constexpr int kFrameAllowance = 8;
+// The guess of a window manager's frame before it gives the window one: its border and the
+// height it adds above and below, title bar included, in pixels.
+constexpr int kFrameBorder = 4;
+constexpr int kFrameTop = 28;
+// Between the two windows, where the room allows.
+constexpr int kGap = 8;
 
 // A note shown with its text, hidden (its room kept) while it has none: an empty label
 // would be a nameless control to the reader.
@@ -159,24 +163,24 @@ void PurchasingPowerWindow::PlaceBesideOwner() {
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QRect main = owner->frameGeometry();
-  // The frame the window manager adds, once known; before, room for a usual title bar.
+  // The frame the window manager adds, once known; before, a usual border and title bar.
   const QSize known = frameGeometry().size();
-  const QSize frame =
-      known != size() ? known : size() + QSize(2 * kFrameAllowance, 5 * kFrameAllowance);
-  const int gap = 8;
+  const QSize frame = known != size() ? known : size() + QSize(2 * kFrameBorder, kFrameTop);
+  // The room on each side of the main window; the gap shrinks to what the room leaves.
   const int top = std::clamp(main.top(), area.top(), area.bottom() + 1 - frame.height());
   const int left = std::clamp(main.left(), area.left(), area.right() + 1 - frame.width());
-  const QPoint candidates[] = {{main.right() + 1 + gap, top},
-                               {main.left() - gap - frame.width(), top},
-                               {left, main.bottom() + 1 + gap},
-                               {left, main.top() - gap - frame.height()}};
-  for (QPoint at : candidates) {
-    const QRect placed(at, frame);
-    if (area.contains(placed) && !placed.intersects(main)) {
-      move(at);
-      return;
-    }
-  }
+  const int right_room = area.right() - main.right() - frame.width();
+  const int left_room = main.left() - area.left() - frame.width();
+  const int below_room = area.bottom() - main.bottom() - frame.height();
+  const int above_room = main.top() - area.top() - frame.height();
+  if (right_room >= 0)
+    move(main.right() + 1 + std::min(kGap, right_room), top);
+  else if (left_room >= 0)
+    move(main.left() - frame.width() - std::min(kGap, left_room), top);
+  else if (below_room >= 0)
+    move(left, main.bottom() + 1 + std::min(kGap, below_room));
+  else if (above_room >= 0)
+    move(left, main.top() - frame.height() - std::min(kGap, above_room));
 }
 
 void PurchasingPowerWindow::hideEvent(QHideEvent* event) {
