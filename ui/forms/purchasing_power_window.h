@@ -76,7 +76,7 @@ class PurchasingPowerWindow : public QDialog {
   ReaderAnnouncer announcer_{*this};
   int series_index_ = 0;  // the series shown, in AllPriceSeries()
   TakenAmount taken_;
-  bool place_ = true;           // placed at its next showing
+  bool place_ = true;             // placed at its next showing
   bool hidden_by_owner_ = false;  // hidden with the main window, shown again with it
   bool country_changed_ = false;  // the next answer said starts with the country's name
 };

@@ -146,9 +146,8 @@ void CalculatorPopup::keyPressEvent(QKeyEvent* event) {
 
 std::function<void()> CalculatorPopup::KeyHandler(const QKeyEvent& event) {
   if (event.matches(QKeySequence::Copy))
-    return [this] {
-      QGuiApplication::clipboard()->setText(PlainNumberText(display_->text(), seps_));
-    };
+    return
+        [this] { QGuiApplication::clipboard()->setText(PlainNumberText(display_->text(), seps_)); };
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

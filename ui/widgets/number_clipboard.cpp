@@ -112,8 +112,7 @@ void NumberClipboard::CopyTo(QClipboard::Mode mode) const {
 void NumberClipboard::PasteFrom(QClipboard::Mode mode) {
   if (field_.isReadOnly()) return;
   const QString pasted = QGuiApplication::clipboard()->text(mode);
-  field_.insert(paste_ == Paste::kUngrouped ? UngroupedPaste(pasted, seps_)
-                                            : TrimmedPaste(pasted));
+  field_.insert(paste_ == Paste::kUngrouped ? UngroupedPaste(pasted, seps_) : TrimmedPaste(pasted));
 }
 
 void NumberClipboard::Cut() {

@@ -4,10 +4,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QComboBox>
-#include <QMenu>
+#include <QContextMenuEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 #include <cmath>
 
@@ -174,7 +174,8 @@ TEST_F(PurchasingPowerWindowTest, OneWindowNotModalThatTheKeysOpenAndEscapeClose
   EXPECT_EQ(Windows().size(), 1u);
   EXPECT_EQ(D().Amount->text(), "7");
   EXPECT_EQ(D().FromYear->text(), "1990");
-  EXPECT_TRUE(D().Sentence->text().startsWith("7,00 F de 1990")) << D().Sentence->text().toStdString();
+  EXPECT_TRUE(D().Sentence->text().startsWith("7,00 F de 1990"))
+      << D().Sentence->text().toStdString();
   EXPECT_EQ(Window().taken_amount().text, "7");
   EXPECT_EQ(Window().taken_amount().currency_code, "FRF");
   EXPECT_TRUE(Window().taken_amount().in_euros) << "the main window converts from euros";
@@ -226,7 +227,8 @@ TEST_F(PurchasingPowerWindowTest, TheAmountTakesKeysAsTheMainWindowsAndPastesTri
   QTest::keyClicks(D().Amount, "5 +");
   EXPECT_EQ(D().Amount->text(), "7,5");
   Retype(*D().FromYear, "1975");
-  EXPECT_TRUE(D().Sentence->text().startsWith("7,50 F de 1975")) << D().Sentence->text().toStdString();
+  EXPECT_TRUE(D().Sentence->text().startsWith("7,50 F de 1975"))
+      << D().Sentence->text().toStdString();
 
   struct Pasted {
     QLineEdit* field;
@@ -258,7 +260,8 @@ TEST_F(PurchasingPowerWindowTest, TheAmountTakesKeysAsTheMainWindowsAndPastesTri
   QApplication::clipboard()->setText(QString::fromUtf8("12\u202f500"));
   Edit("Edit1").selectAll();
   QTest::keySequence(&Edit("Edit1"), QKeySequence::Paste);
-  EXPECT_EQ(Text("Edit1"), "") << "a grouped amount is no number there, as the main window's rule has it";
+  EXPECT_EQ(Text("Edit1"), "")
+      << "a grouped amount is no number there, as the main window's rule has it";
 }
 
 TEST_F(PurchasingPowerWindowTest, CopiedNumbersArePlainByTheKeysAndTheMenu) {
@@ -283,7 +286,8 @@ TEST_F(PurchasingPowerWindowTest, CopiedNumbersArePlainByTheKeysAndTheMenu) {
   ASSERT_NE(menu, nullptr);
   QAction* copy = nullptr;
   for (QAction* action : menu->actions())
-    if (action->text().endsWith(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)))
+    if (action->text().endsWith(
+            QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)))
       copy = action;
   ASSERT_NE(copy, nullptr);
   copy->trigger();
