@@ -41,6 +41,7 @@ void PurchasingPowerWindow::Wire() {
     ConnectHandler(field, &QLineEdit::textChanged, this, [this] { FieldChange(); });
   ConnectHandler(d_.Country, &QComboBox::currentIndexChanged, this, [this] { CountryChange(); });
   ConnectHandler(d_.CloseButton, &QPushButton::clicked, this, [this] { reject(); });
+  WireMoneys();
 }
 
 void PurchasingPowerWindow::Open(const std::string& amount, std::string_view currency_code,
@@ -70,9 +71,9 @@ void PurchasingPowerWindow::CountryChange() {
   series_index_ = index;
   d_.FromYears->setText(QStringLiteral("(%1)").arg(FromUtf8(YearsOf(after))));
   d_.FromYears->setAccessibleName(FromUtf8("Années de " + YearsOf(after)));
-  d_.FromYear->setAccessibleDescription(FromUtf8("de " + YearsOf(after)));
-  d_.ToYear->setAccessibleDescription(FromUtf8("de " + YearsOf(after)));
   SetNote(*d_.Source, SourceLine(after));
+  moneys_.SetCountry(after.country_code);
+  FillMoneyLists();
   const QString to_year =
       FromUtf8(ToYearAfterCountryChange(before, after, ToUtf8(d_.ToYear->text())));
   if (to_year != d_.ToYear->text())
@@ -86,24 +87,42 @@ void PurchasingPowerWindow::FieldChange() {
   const std::string amount = ToUtf8(d_.Amount->text());
   const std::string from_year = ToUtf8(d_.FromYear->text());
   const std::string to_year = ToUtf8(d_.ToYear->text());
-  const PowerFormAnswer answer = AnswerPurchasingPower(series, {amount, from_year, to_year}, seps_);
+  const PowerFormAnswer answer =
+      AnswerPurchasingPower(series,
+                            {amount, from_year, to_year, moneys_.amount_money(),
+                             moneys_.result_money()},
+                            seps_);
 
-  SetNote(*d_.Sentence, answer.sentence);
-  d_.Sentence->setAccessibleName(SpokenNumber(FromUtf8(answer.spoken)));
+  ShowSentence(answer.sentence, answer.answered);
+  d_.Sentence->setAccessibleName(SpokenNumber(FromUtf8(answer.answered ? answer.spoken
+                                                                       : answer.sentence)));
+  SetNote(*d_.Problem, answer.problem);
+  // The field at fault: its frame, and its description carries the reason.
+  const QString years = FromUtf8("de " + YearsOf(series));
+  const QString amount_money =
+      answer.amount_money ? QStringLiteral("en ") + FromUtf8(std::string(answer.amount_money->Plural()))
+                          : QString();
+  const auto mark = [&answer](QLineEdit& field, PowerField which, const QString& otherwise) {
+    const bool at_fault = answer.fault == which;
+    MarkFault(field, at_fault);
+    field.setAccessibleDescription(
+        at_fault ? QStringLiteral("Erreur : ") + FromUtf8(answer.problem) : otherwise);
+  };
+  mark(*d_.Amount, PowerField::kAmount, amount_money);
+  mark(*d_.FromYear, PowerField::kFromYear, years);
+  mark(*d_.ToYear, PowerField::kToYear, years);
   d_.Value->setText(FromUtf8(answer.value));
   d_.Value->setAccessibleDescription(answer.answered ? FromUtf8(answer.value_money)
                                                      : FromUtf8(answer.spoken));
-  SetNote(*d_.ValueMoney, answer.value_money);
-  SetNote(*d_.AmountMoney, answer.amount_money);
-  d_.Amount->setAccessibleDescription(answer.amount_money.empty()
-                                          ? QString()
-                                          : QStringLiteral("en ") + FromUtf8(answer.amount_money));
-  SetNote(*d_.Warning, answer.warning);
+  ShowMoneys(answer.amount_money, answer.result_money);
+  std::string notes = answer.warning;
+  if (!answer.link_note.empty()) notes += (notes.empty() ? "" : "\n") + answer.link_note;
+  SetNote(*d_.Warning, notes);
 
   // Only what the user does: not the fields being filled as the window opens.
   if (!isVisible()) return;
   QString spoken = SpokenNumber(FromUtf8(answer.spoken));
-  if (!answer.warning.empty()) spoken += QStringLiteral(". ") + FromUtf8(answer.warning);
+  if (!notes.empty()) spoken += QStringLiteral(". ") + FromUtf8(notes);
   announcer_.Announce(spoken);
 }
 
