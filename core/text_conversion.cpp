@@ -41,11 +41,21 @@ TextConversion::TextConversion(const Currency& from, const Currency& to, Roundin
 
 TextConversion::TextConversion(const ConversionPath& path, const Separators& read,
                                const Separators& write)
+    : TextConversion(path, read, write, AmountLimits{}) {}
+
+TextConversion::TextConversion(const ConversionPath& path, const Separators& read,
+                               const Separators& write, const AmountLimits& limits)
     : path_(path),
       read_(read),
       write_(write),
-      // Through the euro, the fixed-width path has nothing to do: -1 decimals turn it off.
-      fixed_(path_.from_rate, path_.to_rate, path_.via ? -1 : path_.decimals, read, write) {}
+      limits_(limits),
+      // Through the euro, or under limits narrower than its 18 digits, the fixed-width path
+      // has nothing to do: -1 decimals turn it off.
+      fixed_(path_.from_rate, path_.to_rate,
+             path_.via || limits.most_integer_digits < 18 || limits.most_decimals < 18
+                 ? -1
+                 : path_.decimals,
+             read, write) {}
 
 AmountError TextConversion::Convert(std::string_view text, std::string& out) const {
   return Convert(text, out, nullptr);
@@ -64,6 +74,7 @@ AmountError TextConversion::Convert(std::string_view text, std::string& out,
   }
   std::optional<DecimalNumber> amount = ReadAmount(text, read_);
   if (!amount) return AmountError::kNotANumber;
+  if (!limits_.Admit(*amount)) return AmountError::kBeyondExactRange;
   std::optional<DecimalNumber> converted = path_.Convert(*amount);
   if (!converted) return AmountError::kBeyondExactRange;
   out += WriteAmount(*converted, path_.decimals, write_);
