@@ -110,7 +110,7 @@ constexpr OptionRule kOptionRules[] = {
      [](ArgumentState& s, std::string_view value) {
        const std::optional<int> decimals = WholeNumber(value);
        if (!decimals || *decimals < kMinViaDecimals || *decimals > kMaxViaDecimals) return false;
-       s.options.via = decimals;
+       s.options.euro_step_decimals = decimals;
        return true;
      }},
     {"--column",
@@ -274,7 +274,8 @@ std::optional<std::string> YearProblem(const CliOptions& options) {
   if (!options.country.empty() && !by_year) {
     return "--country ne sert qu'avec --year ou --year-column";
   }
-  if (options.via && by_year) return "--via ne sert pas avec --year ni --year-column";
+  if (options.euro_step_decimals && by_year)
+    return "--via ne sert pas avec --year ni --year-column";
   return std::nullopt;
 }
 

@@ -40,9 +40,10 @@ struct CliOptions {
   // 2 decimals, as the window's rounding box checked; --precise: 4, as the box unchecked;
   // --legal: the sub-unit of the currency converted to.
   Rounding rounding = Rounding::kTwo;
-  bool plain = false;      // machine number form instead of the locale's
-  std::optional<int> via;  // decimals of the euro amount between two national currencies
-  TableOptions table;      // with CliCommand::kTable
+  bool plain = false;  // machine number form instead of the locale's
+  // --via: the decimals of the euro amount between two national currencies.
+  std::optional<int> euro_step_decimals;
+  TableOptions table;  // with CliCommand::kTable
   // Purchasing power: the amounts are of `year` (or of their record's year column) and are
   // turned into the money of `to_year` (by default the price series' last year).
   std::optional<int> year;

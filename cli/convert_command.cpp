@@ -52,7 +52,7 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
                               " (voir --list)"));
     return kExitUsage;
   }
-  const Currency* to = &Euro();
+  const Currency* to = &EuroCurrency();
   if (!options.to.empty()) {
     to = FindCurrencyOrEuro(options.to);
     if (!to) {
@@ -68,8 +68,9 @@ int RunConvertCommand(std::span<const std::string_view> args, const Separators& 
     return RunTable(options, from, *to, seps, in, out, err);
   }
 
-  return ConvertOperand(TextConversion(*from, *to, options.rounding, options.via, seps), options,
-                        in, out, err);
+  return ConvertOperand(
+      TextConversion(*from, *to, options.rounding, options.euro_step_decimals, seps), options, in,
+      out, err);
 }
 
 }  // namespace kolvane

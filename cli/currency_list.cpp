@@ -19,28 +19,24 @@ void AppendPadded(std::string& line, std::string_view cell, std::size_t width) {
   line.append(width - Width(cell) + 2, ' ');
 }
 
-}  // namespace
-
-std::string RateText(const Currency& currency, char32_t decimal) {
-  // The regulation gives every rate with six significant figures: 340.750, not 340.75.
+// The legal rate as the regulation gives it, with six significant figures: 340.750, where
+// the table holds 340.75. Every replaced currency's rate has a decimal point.
+std::string SixFigureRateText(const Currency& currency, char32_t decimal) {
   constexpr std::size_t kSignificant = 6;
-  std::string digits = std::to_string(currency.rate_coefficient);
-  int scale = currency.rate_scale;
-  for (; digits.size() < kSignificant; ++scale) digits += '0';
-  if (scale <= 0) return digits + std::string(-scale, '0');
-  if (static_cast<int>(digits.size()) <= scale) {
-    digits.insert(0, scale + 1 - digits.size(), '0');
-  }
-  return digits.substr(0, digits.size() - scale) + Utf8(decimal) +
-         digits.substr(digits.size() - scale);
+  const std::size_t figures = std::to_string(currency.rate_coefficient).size();
+  return RateText(currency, decimal) +
+         std::string(kSignificant - std::min(figures, kSignificant), '0');
 }
+
+}  // namespace
 
 std::string CurrencyListText(const Separators& seps) {
   using Row = std::array<std::string, 5>;
   std::vector<Row> rows = {{"Code", "Monnaie", "Taux pour 1 EUR", "Année", "Décimales"}};
   for (const Currency& c : AllCurrencies()) {
-    rows.push_back({std::string(c.code), std::string(c.french_name), RateText(c, seps.decimal),
-                    std::to_string(c.year), std::to_string(c.subunit_decimals)});
+    rows.push_back({std::string(c.code), std::string(c.french_name),
+                    SixFigureRateText(c, seps.decimal), std::to_string(c.year),
+                    std::to_string(c.subunit_decimals)});
   }
   std::array<std::size_t, 5> widths{};
   for (const Row& row : rows) {

@@ -2,9 +2,14 @@
 
 namespace kolvane {
 
-FieldConversions::FieldConversions(const Currency& to, Rounding rounding, std::optional<int> via,
-                                   const Separators& read, const Separators& write)
-    : to_(to), rounding_(rounding), via_(via), read_(read), write_(write) {}
+FieldConversions::FieldConversions(const Currency& to, Rounding rounding,
+                                   std::optional<int> euro_step_decimals, const Separators& read,
+                                   const Separators& write)
+    : to_(to),
+      rounding_(rounding),
+      euro_step_decimals_(euro_step_decimals),
+      read_(read),
+      write_(write) {}
 
 FieldConversions::~FieldConversions() = default;
 
@@ -13,7 +18,8 @@ const TextConversion& FieldConversions::From(const Currency& from) {
   const std::size_t slot = from.IsEuro() ? 0 : static_cast<std::size_t>(&from - all.data()) + 1;
   std::unique_ptr<TextConversion>& conversion = conversions_.at(slot);
   if (!conversion) {
-    conversion = std::make_unique<TextConversion>(from, to_, rounding_, via_, read_, write_);
+    conversion =
+        std::make_unique<TextConversion>(from, to_, rounding_, euro_step_decimals_, read_, write_);
   }
   return *conversion;
 }

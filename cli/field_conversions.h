@@ -13,8 +13,8 @@ namespace kolvane {
 class FieldConversions {
  public:
   // Amounts are read under `read` and written under `write`; results are in `to`, rounded
-  // under `rounding`, through the euro rounded to `via` decimals where given.
-  FieldConversions(const Currency& to, Rounding rounding, std::optional<int> via,
+  // under `rounding`, through the euro rounded to `euro_step_decimals` where given.
+  FieldConversions(const Currency& to, Rounding rounding, std::optional<int> euro_step_decimals,
                    const Separators& read, const Separators& write);
   ~FieldConversions();
 
@@ -24,7 +24,7 @@ class FieldConversions {
  private:
   const Currency& to_;
   Rounding rounding_;
-  std::optional<int> via_;
+  std::optional<int> euro_step_decimals_;
   Separators read_, write_;
   // One conversion for each source met: the euro first, then the table in its order.
   std::array<std::unique_ptr<TextConversion>, 32> conversions_;

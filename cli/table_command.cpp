@@ -46,7 +46,7 @@ class TableRewriter {
         power_(power),
         from_(from),
         to_code_(to.code),
-        amounts_(to, options.rounding, options.via, read,
+        amounts_(to, options.rounding, options.euro_step_decimals, read,
                  Separators{read.decimal, options.table.group ? read.thousands : U'\0'}),
         err_(err),
         messages_(err) {}

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/ascii_text.h"
+
 namespace kolvane {
 namespace {
 
@@ -319,19 +321,9 @@ constexpr Currency kEuro{.code = "EUR",
                          .year = 1999,
                          .subunit_decimals = 2};
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameCode(const Currency& c, std::string_view code) {
-  if (c.code.size() != code.size()) return false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    if (AsciiUpper(code[i]) != c.code[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-const Currency& Euro() { return kEuro; }
+const Currency& EuroCurrency() { return kEuro; }
 
 std::span<const Currency> AllCurrencies() { return kCurrencies; }
 
@@ -339,17 +331,25 @@ std::span<const Currency> WindowCurrencies() { return std::span(kCurrencies).fir
 
 const Currency* FindCurrency(std::string_view code) {
   for (const Currency& c : kCurrencies) {
-    if (SameCode(c, code)) return &c;
+    if (EqualsIgnoringCase(c.code, code)) return &c;
   }
   return nullptr;
 }
 
 const Currency* FindCurrencyOrEuro(std::string_view code) {
-  return SameCode(kEuro, code) ? &kEuro : FindCurrency(code);
+  return EqualsIgnoringCase(kEuro.code, code) ? &kEuro : FindCurrency(code);
 }
 
 DecimalNumber RateDecimal(const Currency& currency) {
   return DecimalOfScaled(currency.rate_coefficient, currency.rate_scale);
+}
+
+std::string RateText(const Currency& currency, char32_t decimal_separator) {
+  std::string digits = std::to_string(currency.rate_coefficient);
+  const auto scale = static_cast<std::size_t>(currency.rate_scale);
+  if (scale == 0) return digits;
+  if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
+  return digits.insert(digits.size() - scale, Utf8(decimal_separator));
 }
 
 }  // namespace kolvane

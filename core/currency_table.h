@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/number_text.h"
@@ -32,7 +33,7 @@ struct Currency {
 };
 
 // The euro's own row: a rate of 1, two decimals, no flag.
-const Currency& Euro();
+const Currency& EuroCurrency();
 
 // Every currency, the twelve of the window first, in the order of their flags Image1..Image12.
 std::span<const Currency> AllCurrencies();
@@ -49,5 +50,10 @@ const Currency* FindCurrencyOrEuro(std::string_view code);
 
 // The legal rate per euro as an exact decimal; 1 for the euro.
 DecimalNumber RateDecimal(const Currency& currency);
+
+// The legal rate written from its coefficient and scale, every digit of it and no other:
+// "6.55957", "1936.27", "340.75", "0.787564"; "1" for the euro. `decimal_separator` stands
+// for the point.
+std::string RateText(const Currency& currency, char32_t decimal_separator);
 
 }  // namespace kolvane

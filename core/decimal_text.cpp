@@ -14,6 +14,10 @@ constexpr int kGeneralDigits = 15;
 
 }  // namespace
 
+bool NeedsGeneralFormat(const DecimalNumber& number) {
+  return number.IntegerDigits() > kFullDigits;
+}
+
 std::string FormatNumber(std::string_view pattern, const DecimalNumber& number,
                          const Separators& seps) {
   const bool grouping = pattern.find(',') != std::string_view::npos;
@@ -22,7 +26,7 @@ std::string FormatNumber(std::string_view pattern, const DecimalNumber& number,
     for (const char c : pattern.substr(dot + 1)) decimals += c == '0';
   }
   const DecimalNumber rounded = RoundedToDecimals(number, decimals);
-  if (!rounded.IsZero() && rounded.IntegerDigits() > kFullDigits) {
+  if (NeedsGeneralFormat(rounded)) {
     return NumberToText(number, seps);
   }
   return WriteAmount(rounded, decimals, grouping ? seps : Separators{seps.decimal, U'\0'});

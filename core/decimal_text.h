@@ -10,6 +10,10 @@
 
 namespace kolvane {
 
+// The one rule of the switch to the general format: from 10^18 on (more than 18 integer
+// digits), a number is written by NumberToText, not in full.
+bool NeedsGeneralFormat(const DecimalNumber& number);
+
 // FormatNumber's rule on an exact decimal: rounded to the pattern's decimals, then written in
 // full by WriteAmount ("-" unless zero, every integer digit, grouped where the pattern has a
 // ",", exactly the pattern's decimals), or by NumberToText when it has more than 18 integer

@@ -147,7 +147,7 @@ FixedWidthConversion::FixedWidthConversion(const DecimalNumber& from_rate,
   if (!usable_) return;
   for (int fraction = 0; fraction < static_cast<int>(divisors_.size()); ++fraction) {
     const int shift = Shift(fraction);
-    if (shift < -19) continue;  // refused by Append
+    if (shift < -19) continue;  // Convert refuses these amounts before dividing
     const Wide den = static_cast<Wide>(from_coefficient_) * (shift < 0 ? PowerOfTen(-shift) : 1);
     if ((den >> 64) != 0) continue;
     const libdivide::libdivide_u64_t fast =

@@ -15,6 +15,10 @@ namespace kolvane {
 
 class FixedWidthConversion {
  public:
+  // A conversion with no fixed-width form: every text is left to the general path (as when
+  // the amount goes through the euro, which takes two roundings).
+  FixedWidthConversion() = default;
+
   // Conversion by the one exact ratio to_rate / from_rate, rounded to `decimals`, of amounts
   // read under `read` and written under `write`.
   FixedWidthConversion(const DecimalNumber& from_rate, const DecimalNumber& to_rate, int decimals,
@@ -33,7 +37,7 @@ class FixedWidthConversion {
     char bytes[4] = {};
     std::size_t size = 0;
 
-    explicit Encoded(char32_t c);
+    explicit Encoded(char32_t c = U'\0');
     bool At(std::string_view text, std::size_t i) const;
   };
 
@@ -51,7 +55,8 @@ class FixedWidthConversion {
   };
 
   bool usable_ = false;
-  bool space_groups_;  // the locale groups with a space-like character: any of three is read
+  bool space_groups_ =
+      false;  // the locale groups with a space-like character: any of three is read
   Encoded read_group_, read_point_, write_group_, write_point_;
   std::uint64_t from_coefficient_ = 1;  // the rates as coefficient * 10^-scale
   std::uint64_t to_coefficient_ = 1;

@@ -3,6 +3,18 @@
 #include "core/amount_text.h"
 
 namespace kolvane {
+namespace {
+
+// The fixed-width form of `path`: none through the euro, where two roundings follow each
+// other, nor under limits narrower than its 18 digits.
+FixedWidthConversion FixedWidthOf(const ConversionPath& path, const AmountLimits& limits,
+                                  const Separators& read, const Separators& write) {
+  if (path.euro_step_decimals || limits.most_integer_digits < 18 || limits.most_decimals < 18)
+    return FixedWidthConversion();
+  return FixedWidthConversion(path.from_rate, path.to_rate, path.decimals, read, write);
+}
+
+}  // namespace
 
 int RoundingDecimals(Rounding rounding, const Currency& to) {
   switch (rounding) {
@@ -17,27 +29,29 @@ int RoundingDecimals(Rounding rounding, const Currency& to) {
 }
 
 ConversionPath ConversionPath::Between(const Currency& from, const Currency& to, Rounding rounding,
-                                       std::optional<int> via) {
+                                       std::optional<int> euro_step_decimals) {
   return ConversionPath{RateDecimal(from), RateDecimal(to), RoundingDecimals(rounding, to),
-                        from.IsEuro() || to.IsEuro() ? std::nullopt : via};
+                        from.IsEuro() || to.IsEuro() ? std::nullopt : euro_step_decimals};
 }
 
 std::optional<DecimalNumber> ConversionPath::Convert(const DecimalNumber& amount) const {
-  if (!via) return RoundedRatio(amount, to_rate, from_rate, decimals);
+  if (!euro_step_decimals) return RoundedRatio(amount, to_rate, from_rate, decimals);
   const DecimalNumber one = DecimalOne();
-  const std::optional<DecimalNumber> euros = RoundedRatio(amount, one, from_rate, *via);
+  const std::optional<DecimalNumber> euros =
+      RoundedRatio(amount, one, from_rate, *euro_step_decimals);
   if (!euros) return std::nullopt;
   return RoundedRatio(*euros, to_rate, one, decimals);
 }
 
 TextConversion::TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                               std::optional<int> via, const Separators& read)
-    : TextConversion(from, to, rounding, via, read, read) {}
+                               std::optional<int> euro_step_decimals, const Separators& read)
+    : TextConversion(from, to, rounding, euro_step_decimals, read, read) {}
 
 TextConversion::TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                               std::optional<int> via, const Separators& read,
+                               std::optional<int> euro_step_decimals, const Separators& read,
                                const Separators& write)
-    : TextConversion(ConversionPath::Between(from, to, rounding, via), read, write) {}
+    : TextConversion(ConversionPath::Between(from, to, rounding, euro_step_decimals), read, write) {
+}
 
 TextConversion::TextConversion(const ConversionPath& path, const Separators& read,
                                const Separators& write)
@@ -49,13 +63,7 @@ TextConversion::TextConversion(const ConversionPath& path, const Separators& rea
       read_(read),
       write_(write),
       limits_(limits),
-      // Through the euro, or under limits narrower than its 18 digits, the fixed-width path
-      // has nothing to do: -1 decimals turn it off.
-      fixed_(path_.from_rate, path_.to_rate,
-             path_.via || limits.most_integer_digits < 18 || limits.most_decimals < 18
-                 ? -1
-                 : path_.decimals,
-             read, write) {}
+      fixed_(FixedWidthOf(path_, limits, read, write)) {}
 
 AmountError TextConversion::Convert(std::string_view text, std::string& out) const {
   return Convert(text, out, nullptr);

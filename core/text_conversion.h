@@ -29,12 +29,12 @@ struct ConversionPath {
   int decimals = 2;         // of the result, rounded half away from zero (0 to 18)
   // When set, the amount is first turned into euros rounded half away from zero to this many
   // decimals (the law's path between two national currencies); else the one ratio is exact.
-  std::optional<int> via;
+  std::optional<int> euro_step_decimals;
 
-  // The path from `from` to `to`; `via` only applies between two national currencies, with
-  // the euro on either side the conversion is one exact ratio.
+  // The path from `from` to `to`; `euro_step_decimals` only applies between two national
+  // currencies, with the euro on either side the conversion is one exact ratio.
   static ConversionPath Between(const Currency& from, const Currency& to, Rounding rounding,
-                                std::optional<int> via);
+                                std::optional<int> euro_step_decimals);
 
   // amount * to_rate / from_rate along the path, exact for every amount; nullopt only when a
   // rate is zero.
@@ -73,9 +73,10 @@ struct ConvertedAmount {
 class TextConversion {
  public:
   TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                 std::optional<int> via, const Separators& read);
+                 std::optional<int> euro_step_decimals, const Separators& read);
   TextConversion(const Currency& from, const Currency& to, Rounding rounding,
-                 std::optional<int> via, const Separators& read, const Separators& write);
+                 std::optional<int> euro_step_decimals, const Separators& read,
+                 const Separators& write);
   TextConversion(const ConversionPath& path, const Separators& read, const Separators& write);
   // The same, refusing amounts beyond `limits`; the fixed-width path takes only amounts within
   // them (at most 18 digits, so any limits of 18 integer digits and 18 decimals or more).

@@ -6,10 +6,6 @@
 namespace kolvane {
 namespace {
 
-// The window writes grouped results from this many integer digits down; past them, in
-// general format.
-constexpr long kFullDigits = 18;
-
 // Whether `number` lies within the extended range: surely below 10^4932, surely past it
 // from 10^4933 on, and checked by conversion in between.
 bool WithinExtendedRange(const DecimalNumber& number) {
@@ -85,7 +81,7 @@ void CurrencyConverter::Show(bool to_currency) {
   // is shown digit for digit.
   if (values.amount.IsZero()) {
     fields_.Edit2.SetText("0");
-  } else if (values.result.IntegerDigits() > kFullDigits) {
+  } else if (NeedsGeneralFormat(values.result)) {
     fields_.Edit2.SetText(NumberToText(values.result, seps_));
   } else {
     fields_.Edit2.SetText(result);
@@ -94,8 +90,9 @@ void CurrencyConverter::Show(bool to_currency) {
 
 const TextConversion& CurrencyConverter::Conversion(bool to_currency, int decimals) {
   // NaN never equals itself, and is made anew each time.
-  if (!made_ || !(made_->rate == state_.Taux) || made_->to_currency != to_currency ||
-      made_->decimals != decimals || !(made_->seps == seps_)) {
+  if (!conversion_inputs_ || !(conversion_inputs_->rate == state_.Taux) ||
+      conversion_inputs_->to_currency != to_currency || conversion_inputs_->decimals != decimals ||
+      !(conversion_inputs_->seps == seps_)) {
     // A rate of zero, infinite or NaN gives a zero decimal: a conversion that refuses every
     // amount to the euro, and gives zero from it.
     const DecimalNumber rate = DecimalOf(state_.Taux);
@@ -104,7 +101,7 @@ const TextConversion& CurrencyConverter::Conversion(bool to_currency, int decima
                               std::nullopt};
     // The window reads by ParseNumber's grammar: no grouping.
     conversion_.emplace(path, Separators{seps_.decimal, U'\0'}, seps_);
-    made_ = Made{state_.Taux, to_currency, decimals, seps_};
+    conversion_inputs_ = ConversionInputs{state_.Taux, to_currency, decimals, seps_};
   }
   return *conversion_;
 }

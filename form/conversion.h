@@ -61,13 +61,14 @@ class CurrencyConverter {
   ConversionState& state_;
   const Separators& seps_;
   const Currency* selected_;
-  struct Made {
+  // What conversion_ was made for: it is made anew when one of them changes.
+  struct ConversionInputs {
     Extended rate;
     bool to_currency;
     int decimals;
     Separators seps;
   };
-  std::optional<Made> made_;
+  std::optional<ConversionInputs> conversion_inputs_;
   std::optional<TextConversion> conversion_;
 };
 

@@ -1,4 +1,4 @@
-// The few properties of window controls that the core reads and writes.
+// The few properties of window controls that the form's handlers (form/) read and write.
 //
 // The window binds its real controls to these interfaces; tests bind the plain holders of
 // text_holder.h. Either way a change made through a setter raises the control's own event

@@ -29,11 +29,11 @@ void ApplyVat(Vat how, TextField& amount, const std::string& tva, const Separato
 
 }  // namespace
 
-void SpeedButton5Click(TextField& amount, const std::string& tva, const Separators& seps) {
+void AddVat(TextField& amount, const std::string& tva, const Separators& seps) {
   ApplyVat(Vat::kAdd, amount, tva, seps);
 }
 
-void SpeedButton4Click(TextField& amount, const std::string& tva, const Separators& seps) {
+void RemoveVat(TextField& amount, const std::string& tva, const Separators& seps) {
   ApplyVat(Vat::kTakeOff, amount, tva, seps);
 }
 

@@ -15,13 +15,13 @@ class EMathError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SpeedButton5Click: amount <- a + a * p / 100, written with "0.0000" (which raises the
-// amount's change event). An empty amount does nothing. `tva` is parsed first, then the
+// The "+" VAT button (SpeedButton5Click): amount <- a + a * p / 100, written with "0.0000" (which
+// raises the amount's change event). An empty amount does nothing. `tva` is parsed first, then the
 // amount; a text that is not a number raises EConvertError and leaves the amount as it was.
-void SpeedButton5Click(TextField& amount, const std::string& tva, const Separators& seps);
+void AddVat(TextField& amount, const std::string& tva, const Separators& seps);
 
-// SpeedButton4Click: the amount includes the VAT; amount <- a / (1 + p / 100), so that adding
-// then taking off returns the amount. Same rules as SpeedButton5Click.
-void SpeedButton4Click(TextField& amount, const std::string& tva, const Separators& seps);
+// The "-" VAT button (SpeedButton4Click): the amount includes the VAT; amount <- a / (1 + p / 100),
+// so that adding then taking off returns the amount. Same rules as AddVat.
+void RemoveVat(TextField& amount, const std::string& tva, const Separators& seps);
 
 }  // namespace kolvane

@@ -110,18 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto currencies = AllCurrencies();
   const auto pick = [&](std::uint8_t byte) -> const Currency& {
     const std::size_t i = byte % (currencies.size() + 1);
-    return i == currencies.size() ? Euro() : currencies[i];
+    return i == currencies.size() ? EuroCurrency() : currencies[i];
   };
   const Currency& from = pick(input.Byte());
   const Currency& to = from.IsEuro() ? pick(input.Byte() % currencies.size()) : pick(input.Byte());
   const Rounding rounding = static_cast<Rounding>(input.Byte() % 3);
   const std::uint8_t via_byte = input.Byte();
-  const std::optional<int> via =
+  const std::optional<int> euro_step_decimals =
       via_byte < 128 ? std::nullopt : std::optional<int>(kMinViaDecimals + via_byte % 16);
   const bool plain = input.Byte() & 1;
   const Separators seps = plain ? Separators{U'.', U'\0'} : fuzz::SeparatorsOf(input.Byte());
   const int decimals = RoundingDecimals(rounding, to);
-  const TextConversion conversion(from, to, rounding, via, seps);
+  const TextConversion conversion(from, to, rounding, euro_step_decimals, seps);
 
   const std::string_view text = input.Rest();
   std::string result;
@@ -138,16 +138,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!amount) return 0;
   // A result is never approximated, and there always is one.
   if (!ok) std::abort();
-  // The reference's 128 bits hold an amount of d digits through the euro at `via` decimals
-  // while d + via stays within 28.
+  // The reference's 128 bits hold an amount of d digits through the euro at `euro_step_decimals`
+  // while d + euro_step_decimals stays within 28.
   int amount_digits = 0;
   for (Int rest = amount->first; rest != 0; rest /= 10) ++amount_digits;
-  if (via && amount_digits + *via > 28) return 0;
+  if (euro_step_decimals && amount_digits + *euro_step_decimals > 28) return 0;
   const Scaled euro, from_rate = RateOf(from), to_rate = RateOf(to);
   Int expected;
-  if (via && !from.IsEuro() && !to.IsEuro()) {
-    const Int euros = Convert(amount->first, amount->second, euro, from_rate, *via);
-    expected = Convert(euros, *via, to_rate, euro, decimals);
+  if (euro_step_decimals && !from.IsEuro() && !to.IsEuro()) {
+    const Int euros = Convert(amount->first, amount->second, euro, from_rate, *euro_step_decimals);
+    expected = Convert(euros, *euro_step_decimals, to_rate, euro, decimals);
   } else {
     expected = Convert(amount->first, amount->second, to_rate, from_rate, decimals);
   }

@@ -45,7 +45,7 @@ TEST(CurrencyTable, ARowHoldsWhatTheWindowShowsAndTheReaderSays) {
     EXPECT_FALSE(c.spoken_singular.empty() || c.spoken_plural.empty()) << c.code;
   }
   EXPECT_EQ(WindowCurrencies()[8].spoken_plural, "livres irlandaises");
-  EXPECT_EQ(Euro().spoken_plural, "euros");
+  EXPECT_EQ(EuroCurrency().spoken_plural, "euros");
 }
 
 TEST(CurrencyTable, CodesAreFoundWithoutRegardToCase) {
@@ -58,17 +58,30 @@ TEST(CurrencyTable, CodesAreFoundWithoutRegardToCase) {
 }
 
 TEST(FindCurrencyOrEuro, KnowsTheEuroAndTheTableInAnyCase) {
-  EXPECT_EQ(FindCurrencyOrEuro("Eur"), &Euro());
+  EXPECT_EQ(FindCurrencyOrEuro("Eur"), &EuroCurrency());
   EXPECT_EQ(FindCurrencyOrEuro("frf"), FindCurrency("FRF"));
   EXPECT_FALSE(FindCurrencyOrEuro("USD"));
   EXPECT_FALSE(FindCurrencyOrEuro("EU"));
 }
 
+TEST(RateText, WritesEveryDigitOfTheCoefficientAtItsScale) {
+  EXPECT_EQ(RateText(*FindCurrency("FRF"), U'.'), "6.55957");
+  EXPECT_EQ(RateText(*FindCurrency("ITL"), U','), "1936,27");
+  EXPECT_EQ(RateText(*FindCurrency("GRD"), U'.'), "340.75");
+  EXPECT_EQ(RateText(*FindCurrency("SIT"), U'.'), "239.640");
+  EXPECT_EQ(RateText(*FindCurrency("IEP"), U'\u066B'), "0\u066B787564");
+  EXPECT_EQ(RateText(EuroCurrency(), U','), "1");
+  Currency tiny = EuroCurrency();
+  tiny.rate_coefficient = 5;
+  tiny.rate_scale = 3;
+  EXPECT_EQ(RateText(tiny, U','), "0,005");
+}
+
 TEST(CurrencyTable, TheEuroHasItsOwnRowOutsideTheTable) {
-  EXPECT_TRUE(Euro().IsEuro());
-  EXPECT_EQ(RateDecimal(Euro()).Digits(), "1");
-  EXPECT_EQ(RateDecimal(Euro()).Exponent(), 0);
-  EXPECT_EQ(Euro().subunit_decimals, 2);
+  EXPECT_TRUE(EuroCurrency().IsEuro());
+  EXPECT_EQ(RateDecimal(EuroCurrency()).Digits(), "1");
+  EXPECT_EQ(RateDecimal(EuroCurrency()).Exponent(), 0);
+  EXPECT_EQ(EuroCurrency().subunit_decimals, 2);
   for (const Currency& c : AllCurrencies()) EXPECT_FALSE(c.IsEuro()) << c.code;
 }
 

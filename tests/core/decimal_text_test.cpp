@@ -13,6 +13,15 @@ constexpr Separators kFrench{U',', U'\u202F'};
 
 DecimalNumber Exact(const char* text) { return *ReadNumber(text, Separators{}); }
 
+TEST(NeedsGeneralFormat, FromTenToTheEighteenOn) {
+  EXPECT_FALSE(NeedsGeneralFormat(Exact("0")));
+  EXPECT_FALSE(NeedsGeneralFormat(Exact("999999999999999999.999")));
+  EXPECT_FALSE(NeedsGeneralFormat(Exact("-999999999999999999")));
+  EXPECT_TRUE(NeedsGeneralFormat(Exact("1E18")));
+  EXPECT_TRUE(NeedsGeneralFormat(Exact("-1000000000000000000.5")));
+  EXPECT_FALSE(NeedsGeneralFormat(Exact("1E-30")));
+}
+
 TEST(FormatNumber, WritesEveryDigitOfAnExactValue) {
   struct Case {
     const char* rule;

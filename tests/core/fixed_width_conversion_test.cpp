@@ -44,7 +44,7 @@ TEST(FixedWidthConversion, GivesWhatTheGeneralPathGives) {
       {"1234567.5", kEnglish, kEnglish},
   };
   for (const Currency& from : AllCurrencies()) {
-    for (const Currency* to : {&Euro(), FindCurrency("FRF"), FindCurrency("ITL")}) {
+    for (const Currency* to : {&EuroCurrency(), FindCurrency("FRF"), FindCurrency("ITL")}) {
       for (const Rounding rounding : {Rounding::kTwo, Rounding::kFour, Rounding::kSubunit}) {
         const ConversionPath path = ConversionPath::Between(from, *to, rounding, std::nullopt);
         for (const Case& c : cases) {
@@ -63,7 +63,7 @@ TEST(FixedWidthConversion, GivesWhatTheGeneralPathGives) {
 
 TEST(FixedWidthConversion, LeavesEveryOtherTextToTheGeneralPath) {
   const ConversionPath path =
-      ConversionPath::Between(Euro(), *FindCurrency("FRF"), Rounding::kTwo, std::nullopt);
+      ConversionPath::Between(EuroCurrency(), *FindCurrency("FRF"), Rounding::kTwo, std::nullopt);
   const FixedWidthConversion fixed(path.from_rate, path.to_rate, path.decimals, kFrench, kFrench);
   for (const char* text :
        {"", "-", ",", "+1", " 1", "1 ", "1E3", "1,5,0", "12\u202F34", "1234\u202F567", "\u202F123",
@@ -72,7 +72,7 @@ TEST(FixedWidthConversion, LeavesEveryOtherTextToTheGeneralPath) {
     EXPECT_FALSE(fixed.Convert(text, out)) << text;
     EXPECT_EQ(out, "") << text;
   }
-  const FixedWidthConversion off(path.from_rate, path.to_rate, -1, kFrench, kFrench);
+  const FixedWidthConversion off;
   std::string out;
   EXPECT_FALSE(off.Convert("1", out)) << "no fixed-width form";
 }
@@ -96,7 +96,7 @@ void ForEachText(const std::vector<std::string>& alphabet, int length, std::stri
 // either end, and gives what the general path gives: every text up to a length is tried.
 TEST(FixedWidthConversion, ReadsTheGeneralGrammarOnItsOwnTexts) {
   const ConversionPath path =
-      ConversionPath::Between(Euro(), *FindCurrency("FRF"), Rounding::kTwo, std::nullopt);
+      ConversionPath::Between(EuroCurrency(), *FindCurrency("FRF"), Rounding::kTwo, std::nullopt);
   const Separators all[] = {kFrench, kEnglish, kPlain, Separators{U',', U'.'}};
   for (const Separators& seps : all) {
     const FixedWidthConversion fixed(path.from_rate, path.to_rate, path.decimals, seps, seps);

@@ -18,7 +18,7 @@ TEST(TextConversion, ConvertsBetweenAnyTwoCurrenciesExactly) {
     const char* from;
     const char* to;
     Rounding rounding;
-    std::optional<int> via;
+    std::optional<int> euro_step_decimals;
     const char* amount;
     const char* expected;
   };
@@ -33,7 +33,7 @@ TEST(TextConversion, ConvertsBetweenAnyTwoCurrenciesExactly) {
       {"national to national in one exact ratio", "DEM", "FRF", Rounding::kTwo, std::nullopt, "100",
        "335,39"},
       {"through euros rounded to 3 decimals", "DEM", "FRF", Rounding::kTwo, 3, "100", "335,38"},
-      {"the euro on one side ignores via", "EUR", "FRF", Rounding::kTwo, 3, "100", "655,96"},
+      {"the euro on one side has no euro step", "EUR", "FRF", Rounding::kTwo, 3, "100", "655,96"},
       {"a grouped amount reads back", "EUR", "FRF", Rounding::kFour, std::nullopt, "1\u202F000",
        "6\u202F559,5700"},
       {"20 significant digits", "EUR", "FRF", Rounding::kFour, std::nullopt,
@@ -42,7 +42,8 @@ TEST(TextConversion, ConvertsBetweenAnyTwoCurrenciesExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    const TextConversion conversion(Code(c.from), Code(c.to), c.rounding, c.via, kFrench);
+    const TextConversion conversion(Code(c.from), Code(c.to), c.rounding, c.euro_step_decimals,
+                                    kFrench);
     std::string out = "= ";
     EXPECT_EQ(conversion.Convert(c.amount, out), AmountError::kNone);
     EXPECT_EQ(out, std::string("= ") + c.expected) << "appended to what was there";

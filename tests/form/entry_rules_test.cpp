@@ -11,7 +11,7 @@ namespace {
 using testing::EnglishSeparators;
 using testing::FrenchSeparators;
 
-TEST(Edit1KeyPress, FiltersTheTypedCharacter) {
+TEST(FilterAmountKey, FiltersTheTypedCharacter) {
   struct Case {
     const char* rule;
     char32_t key;
@@ -33,16 +33,16 @@ TEST(Edit1KeyPress, FiltersTheTypedCharacter) {
       {"other signs pass", U'€', false, FrenchSeparators(), U'€'},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Edit1KeyPress(c.key, c.point, c.seps), c.expected) << c.rule;
+    EXPECT_EQ(FilterAmountKey(c.key, c.point, c.seps), c.expected) << c.rule;
   }
 }
 
-TEST(Edit1KeyDown, DeleteSetsZeroBeforeTheFieldDeletes) {
+TEST(ZeroFieldOnDelete, DeleteSetsZeroBeforeTheFieldDeletes) {
   testing::ConverterFixture f;
   f.Type("10");
   ASSERT_EQ(f.Result(), "65,60");
   int key = kKeyDelete;
-  Edit1KeyDown(key, f.edit1);
+  ZeroFieldOnDelete(key, f.edit1);
   EXPECT_EQ(key, kKeyDelete) << "the key goes on to the field";
   EXPECT_EQ(f.edit1.Text(), "0");
   EXPECT_EQ(f.Result(), "0") << "a zero amount shows zero";
@@ -51,10 +51,10 @@ TEST(Edit1KeyDown, DeleteSetsZeroBeforeTheFieldDeletes) {
   EXPECT_EQ(f.Result(), "0");
 }
 
-TEST(Edit1KeyDown, OtherKeysChangeNothing) {
+TEST(ZeroFieldOnDelete, OtherKeysChangeNothing) {
   TextHolder field("12");
   int key = 37;  // left arrow
-  Edit1KeyDown(key, field);
+  ZeroFieldOnDelete(key, field);
   EXPECT_EQ(field.Text(), "12");
   EXPECT_EQ(key, 37);
 }

@@ -34,15 +34,15 @@ TEST_P(VatUnderLocale, AddingThenTakingOffReturnsTheAmount) {
   for (const Case& c : cases) {
     ConverterFixture f(GetParam());
     f.Type(c.amount);
-    SpeedButton5Click(f.edit1, f.Expect(c.tva), f.seps);
+    AddVat(f.edit1, f.Expect(c.tva), f.seps);
     EXPECT_EQ(f.edit1.Text(), f.Expect(c.added)) << c.rule;
-    SpeedButton4Click(f.edit1, f.Expect(c.tva), f.seps);
+    RemoveVat(f.edit1, f.Expect(c.tva), f.seps);
     EXPECT_EQ(f.edit1.Text(), f.Expect(std::string(c.amount).find('.') == std::string::npos
                                            ? std::string(c.amount) + ".0000"
                                            : std::string(c.amount) + "00"))
         << c.rule;
     f.Type(c.amount);
-    SpeedButton4Click(f.edit1, f.Expect(c.tva), f.seps);
+    RemoveVat(f.edit1, f.Expect(c.tva), f.seps);
     EXPECT_EQ(f.edit1.Text(), f.Expect(c.taken_off)) << c.rule;
   }
 }
@@ -50,7 +50,7 @@ TEST_P(VatUnderLocale, AddingThenTakingOffReturnsTheAmount) {
 TEST(Vat, TheNewAmountIsConvertedAtOnce) {
   ConverterFixture f;
   f.Type("100");
-  SpeedButton5Click(f.edit1, "19,6", f.seps);
+  AddVat(f.edit1, "19,6", f.seps);
   EXPECT_EQ(f.edit1.Text(), "119,6000");
   EXPECT_EQ(f.Result(), "784,52");
 }
@@ -72,7 +72,7 @@ TEST(Vat, BadTextsRaiseTheParseErrorAndKeepTheAmount) {
   };
   for (const Case& c : cases) {
     TextHolder amount(c.amount);
-    for (auto* button : {&SpeedButton5Click, &SpeedButton4Click}) {
+    for (auto* button : {&AddVat, &RemoveVat}) {
       try {
         button(amount, c.tva, FrenchSeparators());
         ADD_FAILURE() << c.rule << ": no error";
@@ -88,15 +88,15 @@ TEST(Vat, EmptyAmountDoesNothing) {
   TextHolder amount("");
   int changes = 0;
   amount.on_change = [&] { ++changes; };
-  SpeedButton5Click(amount, "not even parsed", FrenchSeparators());
-  SpeedButton4Click(amount, "not even parsed", FrenchSeparators());
+  AddVat(amount, "not even parsed", FrenchSeparators());
+  RemoveVat(amount, "not even parsed", FrenchSeparators());
   EXPECT_EQ(amount.Text(), "");
   EXPECT_EQ(changes, 0);
 }
 
 TEST(Vat, TakingOffAHundredPercentOffIsAMathError) {
   TextHolder amount("100");
-  EXPECT_THROW(SpeedButton4Click(amount, "-100", FrenchSeparators()), EMathError);
+  EXPECT_THROW(RemoveVat(amount, "-100", FrenchSeparators()), EMathError);
   EXPECT_EQ(amount.Text(), "100");
 }
 

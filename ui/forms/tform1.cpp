@@ -167,11 +167,9 @@ void TForm1::Edit1Change() {
   AnnounceResult();
 }
 
-char32_t TForm1::Edit1KeyPress(char32_t key) {
-  return kolvane::Edit1KeyPress(key, state_.Point, seps_);
-}
+char32_t TForm1::Edit1KeyPress(char32_t key) { return FilterAmountKey(key, state_.Point, seps_); }
 
-void TForm1::Edit1KeyDown(int& key) { kolvane::Edit1KeyDown(key, edit1_); }
+void TForm1::Edit1KeyDown(int& key) { ZeroFieldOnDelete(key, edit1_); }
 
 void TForm1::CheckBox1Click() {
   converter_.CheckBox1Click();
@@ -185,9 +183,9 @@ void TForm1::CheckBox2Click() {
   if (power_window_) power_window_->StayOnTop(state_.PremierPlan);
 }
 
-void TForm1::SpeedButton5Click() { kolvane::SpeedButton5Click(edit1_, state_.TVA, seps_); }
+void TForm1::SpeedButton5Click() { AddVat(edit1_, state_.TVA, seps_); }
 
-void TForm1::SpeedButton4Click() { kolvane::SpeedButton4Click(edit1_, state_.TVA, seps_); }
+void TForm1::SpeedButton4Click() { RemoveVat(edit1_, state_.TVA, seps_); }
 
 void TForm1::SpeedButton2Click() { edit1_.SetText(calc_edit_.Text()); }
 

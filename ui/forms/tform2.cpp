@@ -70,10 +70,8 @@ void TForm2::BitBtn1Click() {
   accept();
 }
 
-char32_t TForm2::Edit1KeyPress(char32_t key) {
-  return kolvane::Edit1KeyPress(key, state_.Point, seps_);
-}
+char32_t TForm2::Edit1KeyPress(char32_t key) { return FilterAmountKey(key, state_.Point, seps_); }
 
-void TForm2::Edit1KeyDown(int& key) { kolvane::Edit1KeyDown(key, edit1_); }
+void TForm2::Edit1KeyDown(int& key) { ZeroFieldOnDelete(key, edit1_); }
 
 }  // namespace kolvane

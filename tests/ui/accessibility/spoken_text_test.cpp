@@ -26,7 +26,8 @@ TEST(SpokenTextTest, AnAmountSaysItsCurrencyPluralFromTwoOn) {
       {"655,96", frf, "655,96 francs"},   {"0", frf, "0 franc"},
       {"1,99", frf, "1,99 franc"},        {"-1,5", frf, "-1,5 franc"},
       {"2", iep, "2 livres irlandaises"}, {"6\u202F559,57", nullptr, "6 559,57 euros"},
-      {"1", nullptr, "1 euro"},
+      {"1", nullptr, "1 euro"},           {"1,5E18", frf, "1,5E18 francs"},
+      {"2E-3", nullptr, "2E-3 euro"},     {"0,00", iep, "0,00 livre irlandaise"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SpokenAmount(QString::fromUtf8(c.number), c.currency, kFrench),
