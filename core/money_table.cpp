@@ -33,7 +33,7 @@ struct Country {
 
 // The euro of one country, from 2002.
 Money EuroOf(std::string_view country) {
-  return {country, "EUR", &Euro(), 1, 2002, kStillInUse, "", "", "€"};
+  return {country, "EUR", &EuroCurrency(), 1, 2002, kStillInUse, "", "", "€"};
 }
 
 // Made on first use: a money points to its row of the currency table, another file's.

@@ -167,9 +167,8 @@ PowerFormAnswer AnswerPurchasingPower(const PriceSeries& series, const PowerForm
   const WorthBasis basis = worth.basis();
   if (basis.rough) answer.warning = Warning(series);
   if (basis.leans_on_link)
-    answer.link_note = "Calcul par le raccord des deux séries de " +
-                       Text(series.country_with_article) + " en " +
-                       std::to_string(series.link_year) + ".";
+    answer.link_note = "Résultat calculé par le raccord en " + std::to_string(series.link_year) +
+                       " des deux indices de " + Text(series.country_with_article) + ".";
   return answer;
 }
 

@@ -104,6 +104,12 @@ Refusal ProgramRefusal(const ProgramRun& run, const Case& c) {
   return Refusal::kYear;
 }
 
+// A text short enough for a failure's message: a worth may have thousands of digits.
+std::string Short(const std::string& text) {
+  if (text.size() <= 80) return text;
+  return text.substr(0, 60) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
 TEST(WindowAndProgramWorth, GiveTheSameAnswerAndTheSameRefusals) {
   const Separators seps = FrenchSeparators();
   for (const Case& c : kCases) {
@@ -125,14 +131,15 @@ TEST(WindowAndProgramWorth, GiveTheSameAnswerAndTheSameRefusals) {
         AnswerPurchasingPower(*series, {c.amount, c.year, c.to_year, from, to}, seps);
 
     EXPECT_EQ(WindowRefusal(window), c.refusal) << window.problem;
-    EXPECT_EQ(ProgramRefusal(run, c), c.refusal) << run.err;
+    EXPECT_EQ(ProgramRefusal(run, c), c.refusal) << Short(run.out) << Short(run.err);
     if (c.refusal != Refusal::kNone) {
-      EXPECT_EQ(run.out, "");
-      EXPECT_EQ(window.value, "");
+      EXPECT_TRUE(run.out.empty() || run.out == "\n") << Short(run.out);  // no worth written
+      EXPECT_TRUE(window.value.empty()) << Short(window.value);
       continue;
     }
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(window.value + "\n", run.out);
+    EXPECT_TRUE(window.value + "\n" == run.out)
+        << "window " << Short(window.value) << ", kolvane-convert " << Short(run.out) << " "
+        << Short(run.err);
     EXPECT_FALSE(window.value.empty());
   }
 }

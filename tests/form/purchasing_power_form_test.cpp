@@ -121,7 +121,7 @@ TEST(PurchasingPowerForm, AnswersInASentenceWithEachMoneyOfItsYear) {
     ASSERT_NE(a.amount_money, nullptr) << c.rule;
     EXPECT_EQ(a.amount_money->key, c.amount_money) << c.rule;
     EXPECT_EQ(a.warning, "") << c.rule;
-    EXPECT_EQ(a.link_note, "") << c.rule;
+    EXPECT_EQ(a.link_note.empty(), std::string_view(c.country) != "DE") << c.rule;
   }
 }
 
@@ -163,7 +163,7 @@ TEST(PurchasingPowerForm, HintsWhatIsLeftToTypeAndMarksTheFieldAtFault) {
        "Le montant n'est pas un nombre.", PowerField::kAmount},
       {"an amount that is no number, no year yet", france, "12a", "19", "2025", "",
        "Le montant n'est pas un nombre.", PowerField::kAmount},
-      {"an amount beyond the limits", france, "1e99999", "1975", "2025", "",
+      {"an amount beyond the limits", france, "1E60", "1975", "2025", "",
        "Ce montant dépasse les limites du calcul (60 chiffres entiers et 30 décimales au plus).",
        PowerField::kAmount},
       {"10^4933, beyond them too", france, "1E4933", "1975", "2025", "",
@@ -247,10 +247,10 @@ TEST(PurchasingPowerForm, TheMoneysFollowTheMainWindowOrTheUserOrTheYear) {
   // The main window converts 1 000 from euros: the amount is in euros, whatever its year.
   choice.TakeMainAmount("1000", seps, "FRF", true);
   EXPECT_EQ(choice.amount_money(), MoneyOf("FR", "EUR"));
-  EXPECT_EQ(Answer(France(), "1000", "1975", "2025", choice.amount_money()).sentence.substr(0, 9),
-            French("1_000,00~€"));
+  EXPECT_TRUE(Answer(France(), "1000", "1975", "2025", choice.amount_money())
+                  .sentence.starts_with(French("1_000,00~€ de~1975")));
   // Into euros: the amount is in its currency, the franc (not the old franc, even in 1950).
-  choice.TakeMainAmount("1_000", seps, "FRF", false);
+  choice.TakeMainAmount(French("1_000"), seps, "FRF", false);
   EXPECT_EQ(choice.amount_money(), MoneyOf("FR", "nouveau-FRF"));
   // Empty, zero or no number: the money follows the year again.
   for (const char* amount : {"", "0", "0,00", " ", "abc"}) {
@@ -314,6 +314,17 @@ TEST(PurchasingPowerForm, WarnsWhereTheIndexIsRough) {
             "Résultat approximatif : l'indice des prix d'avant 1914 est une reconstitution "
             "historique.");
   EXPECT_EQ(Answer(Country("FI"), "1000", "1914", "2025").warning, "");
+}
+
+TEST(PurchasingPowerForm, SaysWhereTheResultLeansOnTheLinkOfTwoTables) {
+  const PriceSeries& germany = Country("DE");
+  const std::string note = "Résultat calculé par le raccord en " +
+                           std::to_string(germany.link_year) + " des deux indices de l'Allemagne.";
+  EXPECT_EQ(Answer(germany, "1000", "1970", "2025").link_note, note);
+  EXPECT_EQ(Answer(germany, "1000", "2025", "1970").link_note, note);
+  EXPECT_EQ(Answer(germany, "1000", "1970", "1990").link_note, "");
+  EXPECT_EQ(Answer(germany, "1000", "1995", "2025").link_note, "");
+  EXPECT_EQ(Answer(France(), "1000", "1970", "2025").link_note, "");
 }
 
 TEST(PurchasingPowerForm, SourceAndYears) {
