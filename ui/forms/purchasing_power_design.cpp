@@ -28,8 +28,9 @@ QLabel* Caption(QDialog& window, const char* name, const QString& text, QWidget&
   return caption;
 }
 
-QLineEdit* Field(QDialog& window, const char* name, const char* reader_name, int width) {
-  auto* field = NamedControl<QLineEdit>(window, name);
+template <class Edit = QLineEdit>
+Edit* Field(QDialog& window, const char* name, const char* reader_name, int width) {
+  auto* field = NamedControl<Edit>(window, name);
   field->setAccessibleName(QString::fromUtf8(reader_name));
   if (width > 0) field->setFixedWidth(width);
   return field;
@@ -102,7 +103,7 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
 
   const QColor black(0, 0, 0), grey(70, 70, 70);
   PurchasingPowerDesign d{};
-  d.Amount = Field(window, "Amount", "Montant", 150);
+  d.Amount = Field<NumberEdit>(window, "Amount", "Montant", 150);
   d.AmountMoney = MoneyList(window, "AmountMoney");
   d.Country = NamedControl<QComboBox>(window, "Country");
   d.Country->setAccessibleName(QStringLiteral("Pays"));

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/widgets/number_edit.h"
+
 namespace kolvane {
 
 // The controls, each owned by the window; each object name is the member's name. The
@@ -15,7 +17,7 @@ namespace kolvane {
 // « Année du montant », « Année de comparaison » and « Valeur »; the lists of moneys are
 // named by their captions, « Monnaie du montant » and « Monnaie du résultat ».
 struct PurchasingPowerDesign {
-  QLineEdit* Amount;       // the amount
+  NumberEdit* Amount;      // the amount, its keys filtered as the main window's are
   QComboBox* AmountMoney;  // its money, beside it
   QComboBox* Country;   // the price series, one a country
   QLineEdit* FromYear;  // the amount's year

@@ -3,7 +3,10 @@
 // said to the reader, and its colours the main window's own.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QComboBox>
+#include <QMenu>
 #include <QKeySequence>
 #include <QTest>
 #include <cmath>
@@ -204,29 +207,29 @@ TEST_F(PurchasingPowerWindowTest, TheMoneysFollowTheMainWindowTheUserOrTheYear) 
 TEST_F(PurchasingPowerWindowTest, AFieldAtFaultIsMarkedAndItsReasonDrawnApart) {
   OpenByButton();
   struct Step {
-    QLineEdit* PurchasingPowerDesign::*field;
+    QLineEdit* field;
     const char* typed;
     const char* sentence;  // the answer or a hint
     const char* problem;   // the reason, apart
-    QLineEdit* PurchasingPowerDesign::*at_fault;
+    QLineEdit* at_fault;
   };
   const Step steps[] = {
-      {&PurchasingPowerDesign::FromYear, "1850", "",
-       "Pas d'indice des prix pour la France avant 1901.", &PurchasingPowerDesign::FromYear},
-      {&PurchasingPowerDesign::FromYear, "197", "Tapez l'année du montant (1901 à 2025).", "",
+      {D().FromYear, "1850", "",
+       "Pas d'indice des prix pour la France avant 1901.", D().FromYear},
+      {D().FromYear, "197", "Tapez l'année du montant (1901 à 2025).", "",
        nullptr},
-      {&PurchasingPowerDesign::FromYear, "1975", "0,00~F de~1975 vaut autant que 0,00~€ de~2025",
+      {D().FromYear, "1975", "0,00~F de~1975 vaut autant que 0,00~€ de~2025",
        "", nullptr},
-      {&PurchasingPowerDesign::Amount, "12a", "", "Le montant n'est pas un nombre.",
-       &PurchasingPowerDesign::Amount},
-      {&PurchasingPowerDesign::Amount, "", "Tapez un montant.", "", nullptr},
-      {&PurchasingPowerDesign::Amount, "100", "", "", nullptr},
-      {&PurchasingPowerDesign::ToYear, "2031", "",
+      {D().Amount, "12a", "", "Le montant n'est pas un nombre.",
+       D().Amount},
+      {D().Amount, "", "Tapez un montant.", "", nullptr},
+      {D().Amount, "100", "", "", nullptr},
+      {D().ToYear, "2031", "",
        "Pas encore d'indice des prix pour 2031 : le dernier est celui de 2025.",
-       &PurchasingPowerDesign::ToYear},
+       D().ToYear},
   };
   for (const Step& step : steps) {
-    Retype(*(D().*step.field), QString::fromUtf8(step.typed));
+    Retype(*step.field, QString::fromUtf8(step.typed));
     if (*step.sentence) {
       EXPECT_EQ(D().Sentence->text(), French(step.sentence)) << step.typed;
     }
@@ -235,9 +238,8 @@ TEST_F(PurchasingPowerWindowTest, AFieldAtFaultIsMarkedAndItsReasonDrawnApart) {
     if (*step.problem) {
       EXPECT_EQ(D().Problem->text(), QString::fromUtf8(step.problem));
     }
-    for (auto field : {&PurchasingPowerDesign::Amount, &PurchasingPowerDesign::FromYear,
-                       &PurchasingPowerDesign::ToYear}) {
-      QLineEdit& f = *(D().*field);
+    for (QLineEdit* field : {static_cast<QLineEdit*>(D().Amount), D().FromYear, D().ToYear}) {
+      QLineEdit& f = *field;
       const bool marked = field == step.at_fault;
       EXPECT_EQ(!f.styleSheet().isEmpty(), marked) << step.typed << " " << f.objectName().toStdString();
       EXPECT_EQ(f.accessibleDescription().startsWith("Erreur : "), marked)
@@ -280,13 +282,17 @@ TEST_F(PurchasingPowerWindowTest, OneWindowNotModalThatTheKeysOpenAndEscapeClose
   EXPECT_EQ(Window().parentWidget(), form_.get());
   EXPECT_EQ(Window().windowTitle(), "Pouvoir d'achat");
   QTest::keyClicks(D().FromYear, "1990");
-  const QString sentence = D().Sentence->text();
 
-  // Opened again while shown: the same window, its fields as they were.
+  // Opened again while shown: the same window, the main window's new amount, the years kept.
   Edit("Edit1").setText("7");
   Click("PurchasingPowerButton");
   EXPECT_EQ(Windows().size(), 1u);
-  EXPECT_EQ(D().Sentence->text(), sentence);
+  EXPECT_EQ(D().Amount->text(), "7");
+  EXPECT_EQ(D().FromYear->text(), "1990");
+  EXPECT_TRUE(D().Sentence->text().startsWith("7,00 F de 1990")) << D().Sentence->text().toStdString();
+  EXPECT_EQ(Window().taken_amount().text, "7");
+  EXPECT_EQ(Window().taken_amount().currency_code, "FRF");
+  EXPECT_TRUE(Window().taken_amount().in_euros) << "the main window converts from euros";
   // The main window goes on working meanwhile.
   EXPECT_EQ(Text("Edit2"), "45,92");
 
@@ -322,6 +328,132 @@ TEST_F(PurchasingPowerWindowTest, TheCountryComesFromTheMainWindowsCurrencyWhere
     EXPECT_EQ(D().ToYear->text(), QString::number(all[i].LastYear()));
     QTest::keyClick(D().FromYear, Qt::Key_Escape);
   }
+}
+
+TEST_F(PurchasingPowerWindowTest, TheAmountTakesKeysAsTheMainWindowsAndPastesTrimmedOrUngrouped) {
+  OpenByButton();
+  // "." and the keypad's decimal key give the decimal separator.
+  Retype(*D().Amount, "12.5");
+  EXPECT_EQ(D().Amount->text(), "12,5");
+  D().Amount->selectAll();
+  QTest::keyClicks(D().Amount, "7");
+  QTest::keyClick(D().Amount, Qt::Key_Period, Qt::KeypadModifier);
+  QTest::keyClicks(D().Amount, "5 +");
+  EXPECT_EQ(D().Amount->text(), "7,5");
+  Retype(*D().FromYear, "1975");
+  EXPECT_TRUE(D().Sentence->text().startsWith("7,50 F de 1975")) << D().Sentence->text().toStdString();
+
+  struct Pasted {
+    QLineEdit* field;
+    const char* clipboard;
+    const char* text;
+  };
+  const Pasted cases[] = {
+      {D().Amount, "85000\n", "85000"},
+      {D().Amount, "\t 12\u202f500,00\r\n", "12500,00"},
+      {D().Amount, "1\u00a0234\u00a0567", "1234567"},
+      {D().Amount, "-1 234", "-1234"},
+      {D().Amount, "12 50", "12 50"},  // no groups of three: left to be refused
+      {D().Amount, "1 2345", "1 2345"},
+      {D().FromYear, "1975\n", "1975"},
+      {D().ToYear, " 2000\t", "2000"},
+  };
+  for (const Pasted& c : cases) {
+    QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    c.field->setFocus();
+    c.field->selectAll();
+    QTest::keySequence(c.field, QKeySequence::Paste);
+    EXPECT_EQ(c.field->text().toStdString(), c.text) << c.clipboard;
+  }
+  // The main window keeps its own rule: only the blanks around go.
+  QApplication::clipboard()->setText(QString::fromUtf8("\t100\n"));
+  Edit("Edit1").selectAll();
+  QTest::keySequence(&Edit("Edit1"), QKeySequence::Paste);
+  EXPECT_EQ(Text("Edit1"), "100");
+  QApplication::clipboard()->setText(QString::fromUtf8("12\u202f500"));
+  Edit("Edit1").selectAll();
+  QTest::keySequence(&Edit("Edit1"), QKeySequence::Paste);
+  EXPECT_EQ(Text("Edit1"), "") << "a grouped amount is no number there, as the main window's rule has it";
+}
+
+TEST_F(PurchasingPowerWindowTest, CopiedNumbersArePlainByTheKeysAndTheMenu) {
+  Edit("Edit1").setText("12500");
+  OpenByButton();
+  QTest::keyClicks(D().FromYear, "1975");
+  ASSERT_EQ(D().Value->text(), "10\u202f350,97");
+  D().Value->setFocus();
+  D().Value->selectAll();
+  QTest::keySequence(D().Value, QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "10350,97");
+
+  // The menu's Copy, on the main window's result.
+  QApplication::clipboard()->clear();
+  QLineEdit& result = Edit("Edit2");
+  ASSERT_EQ(result.text(), "81\u202f994,63");
+  result.selectAll();
+  QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                               result.mapToGlobal(QPoint(4, 4)));
+  QApplication::sendEvent(&result, &menu_event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* copy = nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text().endsWith(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)))
+      copy = action;
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  menu->close();
+  EXPECT_EQ(QApplication::clipboard()->text(), "81994,63");
+  // The calculator's display.
+  auto& calc = static_cast<CalcEdit&>(Control("RxCalcEdit"));
+  calc.SetNumberText("1234567,5");
+  calc.OpenCalculator();
+  QTest::keySequence(&calc.Popup(), QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "1234567,5");
+  calc.Popup().Cancel();
+}
+
+TEST_F(PurchasingPowerWindowTest, FollowsTheMainWindowAndForgetsWhatItWasToSay) {
+  OpenByButton();
+  QTest::keyClicks(D().FromYear, "1975");
+  EXPECT_FALSE(Window().announcer().Pending().isEmpty());
+  // Hidden with the main window (the notification area), back with it.
+  form_->hide();
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_TRUE(Window().announcer().Pending().isEmpty()) << "nothing held while hidden";
+  EXPECT_FALSE(Window().announcer().Notice().isVisible());
+  form_->show();
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_TRUE(Window().announcer().Notice().accessibleName().isEmpty());
+  // Closed, it stays closed when the main window comes back.
+  QTest::keyClick(D().FromYear, Qt::Key_Escape);
+  form_->hide();
+  form_->show();
+  EXPECT_FALSE(Window().isVisible());
+
+  // Enter on « Fermer » closes it.
+  OpenByButton();
+  D().CloseButton->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(D().CloseButton, Qt::Key_Return);
+  EXPECT_FALSE(Window().isVisible());
+  // Enter in a field does not.
+  OpenByButton();
+  QTest::keyClick(D().FromYear, Qt::Key_Return);
+  EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(PurchasingPowerWindowTest, AnotherCountryIsSaidByItsName) {
+  Edit("Edit1").setText("1000");
+  OpenByButton();
+  QTest::keyClicks(D().FromYear, "1970");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window().announcer().Pending().isEmpty(); }));
+  D().Country->setFocus();
+  QTest::keyClick(D().Country, Qt::Key_Down);
+  ASSERT_NE(D().Country->currentIndex(), 0);
+  EXPECT_TRUE(Window().announcer().Pending().startsWith(D().Country->currentText() + ". "))
+      << Window().announcer().Pending().toStdString();
+  // A reader's window, not a dialog whose loose labels a reader says before each notice.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&Window())->role(), QAccessible::Window);
 }
 
 TEST_F(PurchasingPowerWindowTest, StaysOnTopWithTheMainWindow) {
