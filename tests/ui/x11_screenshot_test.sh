@@ -5,8 +5,9 @@
 # compared with its reference under tests/ui/screenshots/ within a small tolerance, each
 # button's caption or glyph keeps 4.5:1 contrast against its face, the lira result shows
 # from its first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat »
-# window likewise, opened by its keys: at rest, its close button hovered, pressed and
-# focused, and every text in it at 4.5:1 against what lies behind it.
+# window likewise, opened by its keys: with an error (a year outside the series: its field
+# marked, its reason drawn apart), at rest with a caution (a rough year), its close button
+# hovered, pressed and focused, and every text in it at 4.5:1 against what lies behind it.
 #   x11_screenshot_test.sh <kolvane> <assets folder> <tools folder> [--update]
 # --update writes the references instead of comparing (then look at them, and commit).
 here=$(cd "$(dirname "$0")" && pwd)
