@@ -8,6 +8,7 @@
 #include "cli/messages.h"
 #include "cli/output_stream.h"
 #include "cli/power_command.h"
+#include "cli/power_messages.h"
 #include "cli/power_plan.h"
 #include "cli/table_file.h"
 #include "core/terminal_quote.h"

@@ -15,7 +15,7 @@
 #include "cli/line_source.h"
 #include "cli/output_stream.h"
 #include "cli/power_amount.h"
-#include "cli/power_messages.h"
+#include "cli/power_refusal.h"
 #include "cli/refusal_text.h"
 #include "core/text_conversion.h"
 

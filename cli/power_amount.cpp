@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/messages.h"
+#include "cli/output_stream.h"
 #include "cli/power_messages.h"
 #include "core/amount_text.h"
 
@@ -38,8 +38,7 @@ RoughNotice::RoughNotice(std::FILE* err) : err_(err) {}
 void RoughNotice::Give(const PriceSeries& series) {
   if (std::find(given_.begin(), given_.end(), &series) != given_.end()) return;
   given_.push_back(&series);
-  const std::string line = ErrorLineText(RoughYearsWarning(series));
-  std::fwrite(line.data(), 1, line.size(), err_);
+  Complain(err_, RoughYearsWarning(series));
 }
 
 PowerAmountConverter::PowerAmountConverter(const PriceSeries& series, int to_year, int decimals,

@@ -26,7 +26,7 @@ class RoughNotice {
 };
 
 // Why an amount of a year has no worth in the target year's money: a kind, worded by
-// PowerRefusalText (power_messages.h).
+// PowerRefusalText (power_refusal.h).
 enum class PowerFailure {
   kNone,
   kAmount,                   // the amount itself: `amount_error` says how

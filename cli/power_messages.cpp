@@ -4,8 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "cli/exit_status.h"
-#include "cli/refusal_text.h"
 #include "core/terminal_quote.h"
 
 namespace kolvane {
@@ -66,25 +64,6 @@ std::string NotMoneyOfYear(const PriceSeries& series, std::string_view code, int
 std::string NeverMoneyOf(const PriceSeries& series, std::string_view code) {
   return QuotedForTerminal(code) + " n'a jamais été une monnaie de " +
          std::string(series.country_with_article);
-}
-
-std::string PowerRefusalText(const PowerConverted& result, std::string_view amount,
-                             std::string_view code, std::string_view to_code) {
-  switch (result.failure) {
-    case PowerFailure::kNone:
-    case PowerFailure::kAmount:
-      break;
-    case PowerFailure::kYearOutsideSeries:
-    case PowerFailure::kTargetYearOutsideSeries:
-      return YearOutsideSeries(*result.series, result.year);
-    case PowerFailure::kNoSeries:
-      return NoSeriesFor(code);
-    case PowerFailure::kNotMoneyOfYear:
-      return NotMoneyOfYear(*result.series, code, result.year);
-    case PowerFailure::kNotTargetMoney:
-      return NotMoneyOfYear(*result.series, to_code, result.year);
-  }
-  return RefusalText(result.amount_error, amount);
 }
 
 std::string UnreadableYear(std::string_view text) {

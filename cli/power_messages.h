@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/power_amount.h"
-#include "core/number_text.h"
 #include "core/price_series.h"
 
 namespace kolvane {
@@ -25,11 +23,6 @@ std::string NotMoneyOfYear(const PriceSeries& series, std::string_view code, int
 // A national currency of another country than the series': "'FIM' n'a jamais été une
 // monnaie de l'Autriche".
 std::string NeverMoneyOf(const PriceSeries& series, std::string_view code);
-
-// Why the amount `amount`, in `code` (empty: the money of its year), has no worth in
-// `to_code`, the results' money.
-std::string PowerRefusalText(const PowerConverted& result, std::string_view amount,
-                             std::string_view code, std::string_view to_code);
 
 // A year field that does not read.
 std::string UnreadableYear(std::string_view text);

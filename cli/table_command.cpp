@@ -9,9 +9,10 @@
 #include "cli/csv_reader.h"
 #include "cli/exit_status.h"
 #include "cli/field_conversions.h"
-#include "cli/messages.h"
 #include "cli/output_block.h"
+#include "cli/output_stream.h"
 #include "cli/power_messages.h"
+#include "cli/power_refusal.h"
 #include "cli/refusal_text.h"
 #include "cli/table_messages.h"
 #include "cli/year_text.h"
@@ -183,8 +184,7 @@ class TableRewriter {
   }
 
   bool Refuse(const std::string& problem) {
-    const std::string line = ErrorLineText(problem);
-    std::fwrite(line.data(), 1, line.size(), err_);
+    Complain(err_, problem);
     all_converted_ = false;
     return false;
   }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "cli/messages.h"
+#include "cli/output_stream.h"
 #include "core/terminal_quote.h"
 
 namespace kolvane {
@@ -59,8 +59,7 @@ std::string AddedColumnHeader(std::string_view code, std::optional<int> year) {
 void RecordMessages::Tell(RecordProblem kind, long long record, std::string_view message) {
   Count& count = counts_[static_cast<std::size_t>(kind)];
   if (++count.messages <= kTold) {
-    const std::string line = ErrorLineText(message);
-    std::fwrite(line.data(), 1, line.size(), err_);
+    Complain(err_, message);
     return;
   }
   if (count.first_untold == 0) count.first_untold = record;
@@ -71,10 +70,8 @@ void RecordMessages::Finish() {
   for (std::size_t kind = 0; kind < counts_.size(); ++kind) {
     const Count& count = counts_[kind];
     if (count.messages <= kTold) continue;
-    const std::string line =
-        ErrorLineText(UntoldRecords(static_cast<RecordProblem>(kind), count.messages - kTold,
-                                    count.first_untold, count.last_untold));
-    std::fwrite(line.data(), 1, line.size(), err_);
+    Complain(err_, UntoldRecords(static_cast<RecordProblem>(kind), count.messages - kTold,
+                                 count.first_untold, count.last_untold));
   }
 }
 

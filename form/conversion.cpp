@@ -18,7 +18,7 @@ bool WithinExtendedRange(const DecimalNumber& number) {
 
 CurrencyConverter::CurrencyConverter(ConverterFields fields, ConversionState& state,
                                      const Separators& seps)
-    : fields_(fields), state_(state), seps_(seps), selected_(FindCurrency("FRF")) {}
+    : fields_(fields), state_(state), seps_(seps), selected_(&DefaultCurrency()) {}
 
 void CurrencyConverter::ImageClick(int flag) {
   const Currency& row = WindowCurrencies()[static_cast<std::size_t>(flag - 1)];
@@ -26,7 +26,7 @@ void CurrencyConverter::ImageClick(int flag) {
   state_.Taux = row.rate;
   ResetAmounts();
   fields_.GroupBox2.SetText(std::string(row.name));
-  fields_.Panel1.SetText(std::string(row.info));
+  fields_.Panel1.SetText(InfoText(row));
 }
 
 void CurrencyConverter::SpeedButton1Click() {

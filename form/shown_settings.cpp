@@ -11,17 +11,17 @@ TextField& TextOf(const ShownSettingFields& shown, ShownSetting setting) {
 
 }  // namespace
 
-SettingValue HeldValue(const ShownSettingFields& shown, const SettingsState& state,
-                       const SettingRow& row) {
-  const auto* setting = std::get_if<ShownSetting>(&row.holder);
+SettingValue StateOrShownValue(const ShownSettingFields& shown, const SettingsState& state,
+                               const SettingRow& row) {
+  const auto* setting = std::get_if<ShownSetting>(&row.state);
   if (!setting) return StateValue(state, row);
   if (*setting == ShownSetting::kRounding) return shown.rounding.Checked();
   return TextOf(shown, *setting).Text();
 }
 
-void SetHeldValue(ShownSettingFields& shown, SettingsState& state, const SettingRow& row,
-                  const SettingValue& value) {
-  const auto* setting = std::get_if<ShownSetting>(&row.holder);
+void SetStateOrShownValue(ShownSettingFields& shown, SettingsState& state, const SettingRow& row,
+                          const SettingValue& value) {
+  const auto* setting = std::get_if<ShownSetting>(&row.state);
   if (!setting)
     SetStateValue(state, row, value);
   else if (*setting == ShownSetting::kRounding)

@@ -1,5 +1,5 @@
-// Where the running program holds each setting of kSettings: in SettingsState, or in the
-// control of the window that shows it.
+// Each setting of kSettings where the running program keeps it: in SettingsState (its
+// state), or in the control of the window that shows it (shown).
 #pragma once
 
 #include "form/fields.h"
@@ -16,13 +16,13 @@ struct ShownSettingFields {
   CheckField& rounding;      // kRounding
 };
 
-// The row's value where the program holds it.
-SettingValue HeldValue(const ShownSettingFields& shown, const SettingsState& state,
-                       const SettingRow& row);
+// The row's value in the state or in the control that shows it.
+SettingValue StateOrShownValue(const ShownSettingFields& shown, const SettingsState& state,
+                               const SettingRow& row);
 
 // Sets it there. A value set into a control goes through its setter, so the control's change
 // event runs as for any value set from code, and what it raises is raised here.
-void SetHeldValue(ShownSettingFields& shown, SettingsState& state, const SettingRow& row,
-                  const SettingValue& value);
+void SetStateOrShownValue(ShownSettingFields& shown, SettingsState& state, const SettingRow& row,
+                          const SettingValue& value);
 
 }  // namespace kolvane

@@ -58,7 +58,7 @@ std::optional<Extended> ReadEitherPoint(const std::string& text, const Separator
 }
 
 Extended ReadRate(const ProfileFile& file, const SettingRow& row, const Separators& seps) {
-  const Extended default_rate = FindCurrency(row.default_text)->rate;
+  const Extended default_rate = DefaultCurrency().rate;
   const std::string text = file.ReadString(row.section, row.key, "");
   if (text.empty()) return default_rate;
   return LegalRate(ReadEitherPoint(text, seps).value_or(default_rate));
@@ -126,10 +126,8 @@ StoredSettings ReadSettings(const std::string& path, const Separators& seps) {
   const ProfileFile file = LoadForReading(path);
   StoredSettings values;
   for (const SettingRow& row : kSettings) SetStoredValue(values, row, ReadValue(file, row, seps));
-  // The name as the file has it: its default names no row.
-  const SettingRow& name = SettingOf("Monnaie");
-  SetStoredCurrency(values,
-                    StoredCurrency(file.ReadString(name.section, name.key, ""), values.rate));
+  // The name as the file has it, empty when it has none.
+  SetStoredCurrency(values, StoredCurrency(values.currency_name, values.rate));
   return values;
 }
 

@@ -12,7 +12,7 @@ Result OnMember(Object& object, const Field& field, Action action) {
   return std::visit(
       [&](const auto& member) -> Result {
         if constexpr (std::is_same_v<std::decay_t<decltype(member)>, ShownSetting>) {
-          throw std::logic_error("a shown setting is not held in the settings state");
+          throw std::logic_error("a shown setting has no member in the settings state");
         } else {
           return action(object.*member);
         }
@@ -22,22 +22,15 @@ Result OnMember(Object& object, const Field& field, Action action) {
 
 SettingValue Get(const auto& object, const auto& field) {
   return OnMember<SettingValue>(object, field,
-                                [](const auto& held) -> SettingValue { return held; });
+                                [](const auto& target) -> SettingValue { return target; });
 }
 
 void Set(auto& object, const auto& field, const SettingValue& value) {
   OnMember<void>(object, field,
-                 [&](auto& held) { held = std::get<std::decay_t<decltype(held)>>(value); });
+                 [&](auto& target) { target = std::get<std::decay_t<decltype(target)>>(value); });
 }
 
 }  // namespace
-
-const SettingRow& SettingOf(std::string_view key) {
-  for (const SettingRow& row : kSettings) {
-    if (row.key == key) return row;
-  }
-  throw std::out_of_range("no setting " + std::string(key));
-}
 
 SettingValue StoredValue(const StoredSettings& values, const SettingRow& row) {
   return Get(values, row.stored);
@@ -48,11 +41,11 @@ void SetStoredValue(StoredSettings& values, const SettingRow& row, const Setting
 }
 
 SettingValue StateValue(const SettingsState& state, const SettingRow& row) {
-  return Get(state, row.holder);
+  return Get(state, row.state);
 }
 
 void SetStateValue(SettingsState& state, const SettingRow& row, const SettingValue& value) {
-  Set(state, row.holder, value);
+  Set(state, row.state, value);
 }
 
 }  // namespace kolvane

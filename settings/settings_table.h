@@ -1,5 +1,8 @@
 // The settings kept between runs, one row each: where the file keeps it, how it reads, its
-// default, and where the running program holds it. The rows drive the file's reading and
+// default, its member in StoredSettings and where the running program keeps it. One word
+// each: stored (in the file, and StoredSettings, the values as the file gives and takes
+// them), state (SettingsState, in memory while the program runs), shown (by a control of the
+// main window instead of the state). The rows drive the file's reading and
 // writing and the main window's loading and saving, in their order.
 #pragma once
 
@@ -31,8 +34,8 @@ struct StoredSettings {
 };
 
 enum class SettingKind {
-  // An Extended written by NumberToText. The default is the legal rate of the currency it
-  // names; a value that narrows to the same 32-bit float as a legal rate is that rate.
+  // An Extended written by NumberToText. The default is the legal rate of DefaultCurrency();
+  // a value that narrows to the same 32-bit float as a legal rate is that rate.
   kRate,
   // A text kept as it stands.
   kText,
@@ -44,7 +47,7 @@ enum class SettingKind {
   kFlag,
 };
 
-// A setting that the main window shows in one of its controls instead of holding it in
+// A setting that the main window shows in one of its controls instead of keeping it in
 // SettingsState: the currency's name and the rate's reminder (texts), the rounding (a flag).
 // Which control shows which is the window's business.
 enum class ShownSetting { kCurrencyName, kRateReminder, kRounding };
@@ -52,27 +55,30 @@ enum class ShownSetting { kCurrencyName, kRateReminder, kRounding };
 using SettingValue = std::variant<Extended, std::string, bool>;
 using StoredField =
     std::variant<Extended StoredSettings::*, std::string StoredSettings::*, bool StoredSettings::*>;
-using SettingHolder = std::variant<Extended SettingsState::*, std::string SettingsState::*,
-                                   bool SettingsState::*, ShownSetting>;
+using StateField = std::variant<Extended SettingsState::*, std::string SettingsState::*,
+                                bool SettingsState::*, ShownSetting>;
 
 struct SettingRow {
   std::string_view section;
   std::string_view key;
   SettingKind kind;
   std::string_view default_text;
-  StoredField stored;    // its value in StoredSettings
-  SettingHolder holder;  // what it fills while the program runs
+  StoredField stored;  // its value in StoredSettings
+  StateField state;    // its member in SettingsState, or the control that shows it
 };
 
 // Two sections whose names differ only by an accent; each key lives in one of them.
 inline constexpr std::string_view kPlainSection = "Parametres";
 inline constexpr std::string_view kAccentedSection = "Paramètres";
 
+// The rate, the currency name and the reminder have no default of their own: ReadSettings
+// takes all three from one row of the currency table, DefaultCurrency() when the file names
+// none (settings/stored_currency.h).
 inline constexpr SettingRow kSettings[] = {
-    {kPlainSection, "Taux", SettingKind::kRate, "FRF", &StoredSettings::rate, &SettingsState::Taux},
-    {kPlainSection, "Monnaie", SettingKind::kText, "Franc", &StoredSettings::currency_name,
+    {kPlainSection, "Taux", SettingKind::kRate, "", &StoredSettings::rate, &SettingsState::Taux},
+    {kPlainSection, "Monnaie", SettingKind::kText, "", &StoredSettings::currency_name,
      ShownSetting::kCurrencyName},
-    {kPlainSection, "Valeur", SettingKind::kText, "1€=6.55957 FrF", &StoredSettings::info_text,
+    {kPlainSection, "Valeur", SettingKind::kText, "", &StoredSettings::info_text,
      ShownSetting::kRateReminder},
     {kPlainSection, "ValeurArrondie", SettingKind::kFlag, "1", &StoredSettings::rounding,
      ShownSetting::kRounding},
@@ -109,21 +115,18 @@ constexpr bool RowsAgree() {
   for (const SettingRow& row : kSettings) {
     const std::size_t index = ValueIndex(row.kind);
     if (row.stored.index() != index) return false;
-    const bool shown = std::holds_alternative<ShownSetting>(row.holder);
-    if (shown ? row.kind == SettingKind::kRate : row.holder.index() != index) return false;
+    const bool shown = std::holds_alternative<ShownSetting>(row.state);
+    if (shown ? row.kind == SettingKind::kRate : row.state.index() != index) return false;
   }
   return true;
 }
 static_assert(RowsAgree(), "a settings row's fields do not hold its kind");
 
-// The row of `key`; raises std::out_of_range for a key of no row.
-const SettingRow& SettingOf(std::string_view key);
-
 // The row's value in `values`, and the value set there.
 SettingValue StoredValue(const StoredSettings& values, const SettingRow& row);
 void SetStoredValue(StoredSettings& values, const SettingRow& row, const SettingValue& value);
 
-// For a row held by SettingsState rather than shown by a control: its value there, and the
+// For a row kept in SettingsState rather than shown by a control: its value there, and the
 // value set there.
 SettingValue StateValue(const SettingsState& state, const SettingRow& row);
 void SetStateValue(SettingsState& state, const SettingRow& row, const SettingValue& value);

@@ -12,13 +12,13 @@ const Currency& StoredCurrency(std::string_view name, Extended rate) {
   for (const Currency& row : rows) {
     if (row.rate == rate) return row;
   }
-  return *FindCurrency("FRF");
+  return DefaultCurrency();
 }
 
 void SetStoredCurrency(StoredSettings& values, const Currency& row) {
   values.rate = row.rate;
   values.currency_name = std::string(row.name);
-  values.info_text = std::string(row.info);
+  values.info_text = InfoText(row);
   values.currency = &row;
 }
 

@@ -9,24 +9,35 @@
 namespace kolvane {
 namespace {
 
-std::string RateText(const Currency& c) {
-  std::string digits = std::to_string(c.rate_coefficient);
-  if (c.rate_scale == 0) return digits;
-  while (static_cast<int>(digits.size()) <= c.rate_scale) digits.insert(0, "0");
-  return digits.insert(digits.size() - static_cast<std::size_t>(c.rate_scale), ".");
-}
-
-TEST(CurrencyTable, EveryRateIsWrittenTheSameWayThreeTimes) {
-  for (const Currency& c : AllCurrencies()) {
-    const DecimalNumber exact = RateDecimal(c);
-    const DecimalNumber nearest = DecimalOf(c.rate);
-    EXPECT_EQ(exact, nearest) << c.code;
-    if (c.flag != 0) {
-      // The reminder writes the rate with a ".", whatever the locale.
-      const std::string code = c.code == "FRF" ? "FrF" : std::string(c.code);
-      EXPECT_EQ(c.info, "1€=" + RateText(c) + " " + code) << c.code;
-    }
+// The window's twelve reminders and rates, as they were written by hand before they were
+// derived from the coefficients.
+TEST(CurrencyTable, TheWindowsRemindersAndRatesAreTheLegalOnes) {
+  struct Row {
+    const char* code;
+    const char* info;
+    Extended rate;
+  };
+  const Row rows[] = {
+      {"FRF", "1€=6.55957 FrF", 6.55957L},   {"ESP", "1€=166.386 ESP", 166.386L},
+      {"BEF", "1€=40.3399 BEF", 40.3399L},   {"FIM", "1€=5.94573 FIM", 5.94573L},
+      {"ITL", "1€=1936.27 ITL", 1936.27L},   {"DEM", "1€=1.95583 DEM", 1.95583L},
+      {"NLG", "1€=2.20371 NLG", 2.20371L},   {"GRD", "1€=340.75 GRD", 340.75L},
+      {"IEP", "1€=0.787564 IEP", 0.787564L}, {"ATS", "1€=13.7603 ATS", 13.7603L},
+      {"LUF", "1€=40.3399 LUF", 40.3399L},   {"PTE", "1€=200.482 PTE", 200.482L},
+  };
+  ASSERT_EQ(WindowCurrencies().size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Currency& c = WindowCurrencies()[i];
+    EXPECT_EQ(c.code, rows[i].code);
+    EXPECT_EQ(InfoText(c), rows[i].info) << c.code;
+    EXPECT_EQ(c.rate, rows[i].rate) << c.code;
   }
+  // Past the window's rows: no reminder, and a rate still nearest the legal one.
+  EXPECT_EQ(InfoText(*FindCurrency("SIT")), "");
+  EXPECT_EQ(FindCurrency("SIT")->rate, 239.640L);
+  EXPECT_EQ(FindCurrency("CYP")->rate, 0.585274L);
+  EXPECT_EQ(EuroCurrency().rate, 1.0L);
+  EXPECT_EQ(&DefaultCurrency(), FindCurrency("FRF"));
 }
 
 TEST(CurrencyTable, WindowRowsFollowTheirFlags) {
@@ -41,7 +52,7 @@ TEST(CurrencyTable, ARowHoldsWhatTheWindowShowsAndTheReaderSays) {
   for (const Currency& c : AllCurrencies()) {
     const bool in_window = c.flag != 0;
     EXPECT_EQ(!c.picture.empty(), in_window) << c.code;
-    EXPECT_EQ(!c.info.empty(), in_window) << c.code;
+    EXPECT_EQ(!c.info_code.empty(), in_window) << c.code;
     EXPECT_FALSE(c.spoken_singular.empty() || c.spoken_plural.empty()) << c.code;
   }
   EXPECT_EQ(WindowCurrencies()[8].spoken_plural, "livres irlandaises");

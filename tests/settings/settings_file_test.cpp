@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "core/currency_table.h"
 #include "tests/settings/test_folder.h"
 
@@ -16,6 +19,13 @@ const Separators kComma{U',', U'\u202f'};
 const Separators kPoint{U'.', U','};
 
 Extended LegalRate(std::string_view code) { return FindCurrency(code)->rate; }
+
+const SettingRow& SettingOf(std::string_view key) {
+  for (const SettingRow& row : kSettings) {
+    if (row.key == key) return row;
+  }
+  throw std::out_of_range("no setting " + std::string(key));
+}
 
 void ExpectSame(const StoredSettings& actual, const StoredSettings& expected, const char* rule) {
   for (const SettingRow& row : kSettings)
@@ -154,7 +164,7 @@ TEST(ReadSettings, TheRateTheNameAndTheReminderComeFromOneRow) {
     EXPECT_EQ(values.currency, &row) << c.rule;
     EXPECT_EQ(values.rate, row.rate) << c.rule;
     EXPECT_EQ(values.currency_name, row.name) << c.rule;
-    EXPECT_EQ(values.info_text, row.info) << c.rule;
+    EXPECT_EQ(values.info_text, InfoText(row)) << c.rule;
   }
 }
 
@@ -270,7 +280,7 @@ TEST(WriteSettings, RoundTripKeepsEveryValue) {
     StoredSettings values = Defaults();
     values.rate = currency.rate;
     values.currency_name = std::string(currency.name);
-    values.info_text = std::string(currency.info);
+    values.info_text = InfoText(currency);
     WriteSettings(path, values, kComma);
     ExpectSame(ReadSettings(path, kComma), values, currency.code.data());
   }

@@ -13,7 +13,7 @@ void TForm1::LoadSettings() {
   const StoredSettings stored = ReadSettings(files_.settings_path, seps_);
   ShownSettingFields shown = ShownSettings();
   for (const SettingRow& row : kSettings)
-    SetHeldValue(shown, state_, row, StoredValue(stored, row));
+    SetStateOrShownValue(shown, state_, row, StoredValue(stored, row));
   converter_.Select(*stored.currency);
   // Where the platform cannot keep a window on top, the box stays unchecked and the setting
   // is saved back as it was read.
@@ -27,7 +27,7 @@ void TForm1::SaveSettings() {
   StoredSettings stored;
   const ShownSettingFields shown = ShownSettings();
   for (const SettingRow& row : kSettings)
-    SetStoredValue(stored, row, HeldValue(shown, state_, row));
+    SetStoredValue(stored, row, StateOrShownValue(shown, state_, row));
   if (files_.create_settings_folder) CreateSettingsFolder(files_.settings_path);
   WriteSettings(files_.settings_path, stored, seps_);
 }

@@ -41,10 +41,6 @@ TextFit& TextFit::Install(QLineEdit& edit, std::function<QString()> shown) {
   return *fit;
 }
 
-const TextFit* TextFit::Of(const QLineEdit& edit) {
-  return edit.findChild<TextFit*>(QString::fromLatin1(kObjectName), Qt::FindDirectChildrenOnly);
-}
-
 TextFit::TextFit(QLineEdit& edit, std::function<QString()> shown)
     : QObject(&edit),
       edit_(edit),

@@ -20,8 +20,6 @@ class TextFit : public QObject {
   // Fits `edit` from now on, starting from its current font. `shown` gives the text the
   // edit paints, when it is not its text (a calculator edit paints its value grouped).
   static TextFit& Install(QLineEdit& edit, std::function<QString()> shown = {});
-  // The fit installed on `edit`, or null.
-  static const TextFit* Of(const QLineEdit& edit);
 
   // The text does not fit even at the smallest font: it is painted cut, with an ellipsis.
   bool Cut() const { return cut_; }

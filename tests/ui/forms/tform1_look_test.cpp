@@ -20,6 +20,14 @@ class TForm1LookTest : public WindowTest {
   QImage Shot(const char* name) const { return Control(name).grab().toImage(); }
 };
 
+// The fit installed on `edit`, or null.
+const TextFit* FitOf(const QLineEdit& edit) {
+  for (const QObject* child : edit.children()) {
+    if (const auto* fit = dynamic_cast<const TextFit*>(child)) return fit;
+  }
+  return nullptr;
+}
+
 // The width the edit gives its text, as the fit measures it.
 int TextWidth(const QLineEdit& edit) {
   return QFontMetrics(edit.font()).horizontalAdvance(edit.text());
@@ -29,7 +37,7 @@ TEST_F(TForm1LookTest, TheLiraResultIsShownWholeAtTwoAndFourDecimals) {
   Click("Image5");  // the lira
   Type("Edit1", "123456789012");
   QLineEdit& result = Edit("Edit2");
-  const TextFit* fit = TextFit::Of(result);
+  const TextFit* fit = FitOf(result);
   ASSERT_NE(fit, nullptr);
   struct Case {
     bool rounded;

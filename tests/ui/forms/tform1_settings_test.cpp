@@ -168,7 +168,7 @@ TEST_F(TForm1ForeignSettingsTest, AFileFromAnotherLanguageShowsOneRowAndItsLegal
         state_ = SettingsState();
         Build();
         EXPECT_EQ(Text("GroupBox2"), currency.name) << rule;
-        EXPECT_EQ(Text("Panel1"), currency.info) << rule;
+        EXPECT_EQ(Text("Panel1"), InfoText(currency)) << rule;
         EXPECT_EQ(CheckedFlags(), std::vector<std::string>{"Image" + std::to_string(currency.flag)})
             << rule;
         EXPECT_EQ(Edit("Edit2").accessibleDescription().toStdString(),
@@ -220,7 +220,7 @@ TEST_F(TForm1ForeignSettingsTest, AHandEditedFileShowsOneRow) {
     state_ = SettingsState();
     Build();
     EXPECT_EQ(Text("GroupBox2"), currency.name) << c.rule;
-    EXPECT_EQ(Text("Panel1"), currency.info) << c.rule;
+    EXPECT_EQ(Text("Panel1"), InfoText(currency)) << c.rule;
     EXPECT_EQ(CheckedFlags(), std::vector<std::string>{"Image" + std::to_string(currency.flag)})
         << c.rule;
     EXPECT_EQ(Converted(QStringLiteral("100")), c.from_100_euros) << c.rule;

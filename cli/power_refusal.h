@@ -1,0 +1,17 @@
+// Why an amount of a year has no worth in another, in words: the converter's failures
+// (power_amount.h) worded by the purchasing power's texts (power_messages.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/power_amount.h"
+
+namespace kolvane {
+
+// Why the amount `amount`, in `code` (empty: the money of its year), has no worth in
+// `to_code`, the results' money.
+std::string PowerRefusalText(const PowerConverted& result, std::string_view amount,
+                             std::string_view code, std::string_view to_code);
+
+}  // namespace kolvane
