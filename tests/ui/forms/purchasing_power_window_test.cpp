@@ -456,6 +456,14 @@ TEST_F(PurchasingPowerWindowTest, FollowsTheMainWindowAndForgetsWhatItWasToSay) 
 }
 
 TEST_F(PurchasingPowerWindowTest, AnotherCountryIsSaidByItsName) {
+  Click("Image10");  // the schilling: the country set while the window is hidden, unsaid
+  Edit("Edit1").setText("1000");
+  OpenByButton();
+  QTest::keyClicks(D().FromYear, "1970");
+  EXPECT_TRUE(Window().announcer().Pending().startsWith("1 000,00"))
+      << Window().announcer().Pending().toStdString();
+  QTest::keyClick(D().FromYear, Qt::Key_Escape);
+  Click("Image1");
   Edit("Edit1").setText("1000");
   OpenByButton();
   QTest::keyClicks(D().FromYear, "1970");
