@@ -1,21 +1,31 @@
 #include "core/price_series.h"
 
-namespace kolvane {
-namespace {
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
 
-// Whether `text` is `code` (upper case) in any case.
-bool IsCode(std::string_view text, std::string_view code) {
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  if (text.size() != code.size()) return false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    if (upper(text[i]) != code[i]) return false;
+#include "core/amount_text.h"
+#include "core/ascii_text.h"
+#include "core/money_table.h"
+
+namespace kolvane {
+std::span<const SeriesMoney> MakeSeriesMoneys(std::string_view country, int first_year) {
+  // Kept for the program's life: the views point into them.
+  static std::deque<std::vector<SeriesMoney>> made;
+  static std::deque<std::string> texts;
+  std::vector<SeriesMoney> moneys;
+  for (const Money& money : MoneysOfCountry(country)) {
+    texts.push_back(WriteAmount(money.UnitsPerEuro(), std::max(0, -money.UnitsPerEuro().Exponent()),
+                                Separators{U'.', U'\0'}));
+    moneys.push_back({std::max(money.first_year, first_year), money.Code(), money.Singular(),
+                      texts.back(), money.Plural()});
   }
-  return true;
+  made.push_back(std::move(moneys));
+  return made.back();
 }
 
-}  // namespace
-
-bool SeriesMoney::HasCode(std::string_view text) const { return IsCode(text, code); }
+bool SeriesMoney::HasCode(std::string_view text) const { return EqualsIgnoringCase(text, code); }
 
 const SeriesMoney& PriceSeries::MoneyOf(int year) const {
   const SeriesMoney* money = &moneys.front();
@@ -36,7 +46,7 @@ const PriceSeries* SeriesOfMoney(std::string_view code) {
 
 const PriceSeries* SeriesOfCountry(std::string_view code) {
   for (const PriceSeries& series : AllPriceSeries()) {
-    if (IsCode(code, series.country_code)) return &series;
+    if (EqualsIgnoringCase(code, series.country_code)) return &series;
   }
   return nullptr;
 }

@@ -42,6 +42,8 @@ TEST(KolvaneConvert, ConvertsOneAmount) {
       {"national to national at full precision", kFr, {"100", "DEM", "FRF"}, "335,39\n"},
       {"national to national via 3 decimals", kFr, {"100", "DEM", "FRF", "--via", "3"}, "335,38\n"},
       {"--via=N form", kFr, {"--via=3", "100", "DEM", "FRF"}, "335,38\n"},
+      {"an option abbreviated", kFr, {"--prec", "100", "FRF"}, "15,2449\n"},
+      {"\"--\" ends the options", kFr, {"--legal", "--", "-1", "EUR", "FRF"}, "-6,56\n"},
       {"legal: no sub-unit for the lira",
        kFr,
        {"--legal", "100", "EUR", "ITL"},
@@ -179,6 +181,9 @@ struct UsageCase {
 TEST(KolvaneConvert, UsageErrorsExitTwoAndConvertNothing) {
   const UsageCase cases[] = {
       {"unknown option", {"--round", "1", "EUR", "FRF"}, "option inconnue : '--round'"},
+      {"ambiguous abbreviation",
+       {"--l", "1", "EUR", "FRF"},
+       "option ambiguë : '--l' (--list, --legal ou --line-buffered)"},
       {"--via below 3", {"--via", "2", "1", "DEM", "FRF"}, "de 3 à 18, pas '2'"},
       {"--via not a number", {"--via=x", "1", "DEM", "FRF"}, "pas 'x'"},
       {"--via without its value", {"1", "DEM", "FRF", "--via"}, "--via attend"},
@@ -231,8 +236,9 @@ TEST(KolvaneConvert, HelpAndVersion) {
 }
 
 // The manual page is made from --help (help2man): an option is an entry of its own only when
-// its description follows it on its line after two spaces, and an example is a paragraph of
-// its own only between blank lines.
+// its description follows it on its line after two spaces, and an example is a command after
+// "  $ " (written as it stands, in a fixed-width font), its answer, if any, on the next line,
+// indented alike for every example.
 TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
   const std::string help = RunConvert({"--help"}, kFr).out;
   std::vector<std::string> lines;
@@ -271,9 +277,11 @@ TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
       EXPECT_TRUE(entry || is_continued(line)) << line;
       options += entry;
     } else if (part == kExamples) {
-      EXPECT_TRUE(lines[i - 1].empty() || lines[i - 1] == "Exemples :") << line;
-      EXPECT_TRUE(i + 1 < lines.size() && lines[i + 1].empty()) << line;
-      ++examples;
+      const bool command = line.starts_with("  $ kolvane-convert ");
+      const bool answer = line.starts_with("    ") && line[4] != ' ' &&
+                          lines[i - 1].starts_with("  $ kolvane-convert ");
+      EXPECT_TRUE(command || answer) << line;
+      examples += command;
     }
   }
   EXPECT_EQ(options, 19);

@@ -67,6 +67,7 @@ void PurchasingPowerWindow::Wire() {
   for (QLineEdit* field : {d_.FromYear, d_.ToYear, d_.Value})
     NumberClipboard::Install(*field, NumberClipboard::Paste::kTrimmed, seps_);
   parentWidget()->installEventFilter(this);
+  WireMoneys();
 }
 
 void PurchasingPowerWindow::TakeAmount(const std::string& text, std::string_view currency_code,
@@ -74,6 +75,7 @@ void PurchasingPowerWindow::TakeAmount(const std::string& text, std::string_view
   taken_ = {text, std::string(currency_code), in_euros};
   d_.Amount->setText(FromUtf8(text));
   d_.Country->setCurrentIndex(SeriesIndexOfCurrency(currency_code, d_.Country->currentIndex()));
+  TakeMainMoney(text, currency_code, in_euros);
 }
 
 void PurchasingPowerWindow::Open(bool on_top) {
@@ -102,9 +104,9 @@ void PurchasingPowerWindow::CountryChange() {
   const int series_index_before = std::exchange(series_index_, index);
   d_.FromYears->setText(QStringLiteral("(%1)").arg(FromUtf8(YearsOf(after))));
   d_.FromYears->setAccessibleName(FromUtf8("Années de " + YearsOf(after)));
-  d_.FromYear->setAccessibleDescription(FromUtf8("de " + YearsOf(after)));
-  d_.ToYear->setAccessibleDescription(FromUtf8("de " + YearsOf(after)));
   SetNote(*d_.Source, SourceLine(after));
+  moneys_.SetCountry(after.country_code);
+  FillMoneyLists();
   country_changed_ = index != series_index_before;
   const QString to_year =
       FromUtf8(ToYearAfterCountryChange(before, after, ToUtf8(d_.ToYear->text())));
@@ -119,19 +121,37 @@ void PurchasingPowerWindow::FieldChange() {
   const std::string amount = ToUtf8(d_.Amount->text());
   const std::string from_year = ToUtf8(d_.FromYear->text());
   const std::string to_year = ToUtf8(d_.ToYear->text());
-  const PowerFormAnswer answer = AnswerPurchasingPower(series, {amount, from_year, to_year}, seps_);
+  const PowerFormAnswer answer =
+      AnswerPurchasingPower(series,
+                            {amount, from_year, to_year, moneys_.amount_money(),
+                             moneys_.result_money()},
+                            seps_);
 
-  SetNote(*d_.Sentence, answer.sentence);
-  d_.Sentence->setAccessibleName(SpokenNumber(FromUtf8(answer.spoken)));
+  ShowSentence(answer.sentence, answer.answered);
+  d_.Sentence->setAccessibleName(SpokenNumber(FromUtf8(answer.answered ? answer.spoken
+                                                                       : answer.sentence)));
+  SetNote(*d_.Problem, answer.problem);
+  // The field at fault: its frame, and its description carries the reason.
+  const QString years = FromUtf8("de " + YearsOf(series));
+  const QString amount_money =
+      answer.amount_money ? QStringLiteral("en ") + FromUtf8(std::string(answer.amount_money->Plural()))
+                          : QString();
+  const auto mark = [&answer](QLineEdit& field, PowerField which, const QString& otherwise) {
+    const bool at_fault = answer.fault == which;
+    MarkFault(field, at_fault);
+    field.setAccessibleDescription(
+        at_fault ? QStringLiteral("Erreur : ") + FromUtf8(answer.problem) : otherwise);
+  };
+  mark(*d_.Amount, PowerField::kAmount, amount_money);
+  mark(*d_.FromYear, PowerField::kFromYear, years);
+  mark(*d_.ToYear, PowerField::kToYear, years);
   d_.Value->setText(FromUtf8(answer.value));
   d_.Value->setAccessibleDescription(answer.answered ? FromUtf8(answer.value_money)
                                                      : FromUtf8(answer.spoken));
-  SetNote(*d_.ValueMoney, answer.value_money);
-  SetNote(*d_.AmountMoney, answer.amount_money);
-  d_.Amount->setAccessibleDescription(answer.amount_money.empty()
-                                          ? QString()
-                                          : QStringLiteral("en ") + FromUtf8(answer.amount_money));
-  SetNote(*d_.Warning, answer.warning);
+  ShowMoneys(answer.amount_money, answer.result_money);
+  std::string notes = answer.warning;
+  if (!answer.link_note.empty()) notes += (notes.empty() ? "" : "\n") + answer.link_note;
+  SetNote(*d_.Warning, notes);
 
   // Only what the user does: not the fields being filled as the window opens.
   if (!isVisible()) {
@@ -139,7 +159,7 @@ void PurchasingPowerWindow::FieldChange() {
     return;
   }
   QString spoken = SpokenNumber(FromUtf8(answer.spoken));
-  if (!answer.warning.empty()) spoken += QStringLiteral(". ") + FromUtf8(answer.warning);
+  if (!notes.empty()) spoken += QStringLiteral(". ") + FromUtf8(notes);
   // The list says nothing of its new country to a reader: the answer says it first.
   if (std::exchange(country_changed_, false))
     spoken = d_.Country->currentText() + QStringLiteral(". ") + spoken;

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "form/power_money_choice.h"
 #include "settings/settings_state.h"
 #include "ui/accessibility/reader_announcer.h"
 #include "ui/forms/purchasing_power_design.h"
@@ -51,8 +52,16 @@ class PurchasingPowerWindow : public QDialog {
   // The handlers, named after their control and event.
   // A field's text changed: the answer follows.
   void FieldChange();
-  // Another country: its years and its source show, and the answer follows.
+  // Another country: its years, its moneys and its source show, and the answer follows.
   void CountryChange();
+  // The user chose the amount's money, or the result's, in its list: it stays until changed.
+  void AmountMoneyChoice();
+  void ValueMoneyChoice();
+
+  // The main window's amount and its money: euros when `in_euros`, else the currency
+  // `currency_code`. A non-zero amount keeps that money while years are typed; an empty or
+  // zero one leaves the money to follow the amount's year.
+  void TakeMainMoney(const std::string& amount, std::string_view currency_code, bool in_euros);
 
   const PurchasingPowerDesign& design() const { return d_; }
   const ReaderAnnouncer& announcer() const { return announcer_; }
@@ -66,6 +75,13 @@ class PurchasingPowerWindow : public QDialog {
 
  private:
   void Wire();
+  void WireMoneys();
+  // The lists of moneys hold the country's, each showing the money of the answer.
+  void FillMoneyLists();
+  void ShowMoneys(const Money* amount_money, const Money* result_money);
+  // The answer's sentence, whole where its room holds it, else with its long numbers cut
+  // visibly; or a hint, drawn plain.
+  void ShowSentence(const std::string& sentence, bool answered);
   // Beside the main window, right, left, below or above, where the screen has room for
   // the whole window; where it has none, the window manager places it.
   void PlaceBesideOwner();
@@ -75,6 +91,7 @@ class PurchasingPowerWindow : public QDialog {
   PurchasingPowerDesign d_;
   ReaderAnnouncer announcer_{*this};
   int series_index_ = 0;  // the series shown, in AllPriceSeries()
+  PowerMoneyChoice moneys_;
   TakenAmount taken_;
   bool place_ = true;             // placed at its next showing
   bool hidden_by_owner_ = false;  // hidden with the main window, shown again with it
