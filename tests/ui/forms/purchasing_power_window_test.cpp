@@ -167,7 +167,7 @@ TEST_F(PurchasingPowerWindowTest, TheMoneysFollowTheMainWindowTheUserOrTheYear) 
   OpenByButton();
   QTest::keyClicks(D().FromYear, "1975");
   EXPECT_EQ(D().AmountMoney->currentText(), "euros (€)");
-  EXPECT_TRUE(D().Sentence->text().startsWith(French("1_000,00~€ de~1975 valent"))) 
+  EXPECT_TRUE(D().Sentence->text().startsWith(French("1_000,00~€ de~1975 valent")))
       << D().Sentence->text().toStdString();
   QTest::keyClick(D().FromYear, Qt::Key_Escape);
 
@@ -217,19 +217,14 @@ TEST_F(PurchasingPowerWindowTest, AFieldAtFaultIsMarkedAndItsReasonDrawnApart) {
     QLineEdit* at_fault;
   };
   const Step steps[] = {
-      {D().FromYear, "1850", "",
-       "Pas d'indice des prix pour la France avant 1901.", D().FromYear},
-      {D().FromYear, "197", "Tapez l'année du montant (1901 à 2025).", "",
-       nullptr},
-      {D().FromYear, "1975", "0,00~F de~1975 vaut autant que 0,00~€ de~2025",
-       "", nullptr},
-      {D().Amount, "12a", "", "Le montant n'est pas un nombre.",
-       D().Amount},
+      {D().FromYear, "1850", "", "Pas d'indice des prix pour la France avant 1901.", D().FromYear},
+      {D().FromYear, "197", "Tapez l'année du montant (1901 à 2025).", "", nullptr},
+      {D().FromYear, "1975", "0,00~F de~1975 vaut autant que 0,00~€ de~2025", "", nullptr},
+      {D().Amount, "12a", "", "Le montant n'est pas un nombre.", D().Amount},
       {D().Amount, "", "Tapez un montant.", "", nullptr},
       {D().Amount, "100", "", "", nullptr},
       {D().ToYear, "2031", "",
-       "Pas encore d'indice des prix pour 2031 : le dernier est celui de 2025.",
-       D().ToYear},
+       "Pas encore d'indice des prix pour 2031 : le dernier est celui de 2025.", D().ToYear},
   };
   for (const Step& step : steps) {
     Retype(*step.field, QString::fromUtf8(step.typed));
@@ -491,8 +486,8 @@ TEST_F(PurchasingPowerWindowTest, StaysOnTopWithTheMainWindow) {
 TEST_F(PurchasingPowerWindowTest, KeyboardAloneReachesEveryFieldInOrderEachNamed) {
   OpenByButton();
   D().Amount->setFocus(Qt::TabFocusReason);
-  const std::vector<QWidget*> order = {D().AmountMoney, D().Country,    D().FromYear,
-                                       D().ToYear,      D().Value,      D().ValueMoney,
+  const std::vector<QWidget*> order = {D().AmountMoney, D().Country, D().FromYear,
+                                       D().ToYear,      D().Value,   D().ValueMoney,
                                        D().CloseButton, D().Amount};
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -533,7 +528,7 @@ TEST_F(PurchasingPowerWindowTest, KeepsTheMainWindowsColoursOnADarkDesktopEachTe
   QApplication::setPalette(dark);
   OpenByButton();
   QTest::keyClicks(D().FromYear, "1940");  // the caution shows
-  Retype(*D().ToYear, "2030");              // and the reason of a fault
+  Retype(*D().ToYear, "2030");             // and the reason of a fault
   const QPalette design = DesignPalette();
   for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
                                    QPalette::Text, QPalette::Button, QPalette::ButtonText})
