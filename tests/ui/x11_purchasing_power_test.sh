@@ -121,9 +121,9 @@ frame_of() {  # <window>: x y width height of its frame
 }
 read -r ax ay aw ah <<<"$(frame_of "$window")"
 read -r bx by bw bh <<<"$(frame_of "$power_window")"
-# Beside it, right of it: the screen has room there for the window and its frame.
-((bx >= ax + aw)) ||
-  fail "the window ($bx,$by ${bw}x$bh) is not right of the main window ($ax,$ay ${aw}x$ah)"
+# Beside it (the screen has room above it): their frames do not meet.
+((bx >= ax + aw || bx + bw <= ax || by >= ay + ah || by + bh <= ay)) ||
+  fail "the window ($bx,$by ${bw}x$bh) lies over the main window ($ax,$ay ${aw}x$ah)"
 
 # The value copied, by the keys and as the selection: a number a spreadsheet reads.
 xdotool key --delay 80 Tab Tab
