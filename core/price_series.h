@@ -1,26 +1,12 @@
 // Price indices that tell what an amount of one year is worth in the money of another year:
-// one series per country, its values as the publisher wrote them, and the moneys the country
-// counted in over the years of the series.
+// one series per country, its values as the publisher wrote them. The moneys the country
+// counted in are the money table's (money_table.h).
 #pragma once
 
 #include <span>
 #include <string_view>
 
 namespace kolvane {
-
-// A money of a country, from `first_year` until the first year of the next one.
-// (Read the money table, money_table.h, instead: this view of it goes.)
-struct SeriesMoney {
-  int first_year;
-  std::string_view code;  // ISO 4217 ("FRF"); the old franc shares the franc's code
-  std::string_view name;  // French, singular, lower case: "ancien franc"
-  // Its fixed worth: 1 euro is this many of it, exactly ("655.957" old francs).
-  std::string_view units_per_euro;
-  std::string_view plural;  // French, lower case: "anciens francs", "marks finlandais"
-
-  // Whether `text` is its code, in any case.
-  bool HasCode(std::string_view text) const;
-};
 
 // Why the results of a series' early years are rough.
 enum class RoughCause {
@@ -41,9 +27,6 @@ struct PriceSeries {
   int rough_spread_percent;
   // One a year from TableFirstYear() to the last, as published, "." as point: "0.03", "100.0".
   std::span<const std::string_view> indices;
-  // By first year; the first from first_year on. Made from the money table (money_table.h),
-  // which every new caller reads instead.
-  std::span<const SeriesMoney> moneys;
   std::string_view country_code;          // ISO 3166: "FR"
   std::string_view country_with_article;  // French: "la France", "l'Autriche"
   // The months of base_year whose average is 100: 1 to 12 when it is the whole year.
@@ -77,20 +60,10 @@ struct PriceSeries {
   }
   // Whether the index of `year` is one of the rough years'.
   bool IsRoughYear(int year) const { return year < rough_before; }
-  // The money of `year`, which HasYear.
-  const SeriesMoney& MoneyOf(int year) const;
 };
 
 // Every series: France's, Austria's, Finland's, the Netherlands', Germany's.
 std::span<const PriceSeries> AllPriceSeries();
-
-// The moneys of `country` (ISO 3166) as SeriesMoney, the first from `first_year`: made from
-// the money table for AllPriceSeries, once for each series as it is made (not thread-safe).
-std::span<const SeriesMoney> MakeSeriesMoneys(std::string_view country, int first_year);
-
-// The first series that counts in the money `code` (any case); nullptr when none does. Every
-// series counts in euros at the end: "EUR" gives France's.
-const PriceSeries* SeriesOfMoney(std::string_view code);
 
 // The series of the country `code` (ISO 3166, any case: "FR", "at"); nullptr when none.
 const PriceSeries* SeriesOfCountry(std::string_view code);

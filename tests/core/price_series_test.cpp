@@ -15,8 +15,6 @@
 namespace kolvane {
 namespace {
 
-const PriceSeries& Of(std::string_view country) { return *SeriesOfCountry(country); }
-
 // The lines of a published file after its header, each "year,index".
 std::vector<std::string> FileRows(std::string_view name) {
   std::ifstream file(std::string(KOLVANE_CORE_DATA "/") + std::string(name), std::ios::binary);
@@ -96,33 +94,7 @@ TEST(PriceSeries, KeepTheRulesOfEveryEdition) {
   EXPECT_EQ(codes.size(), 5u);
 }
 
-// The moneys of each series in the old form, made from the money table.
-TEST(PriceSeries, MoneysFollowTheYears) {
-  for (const PriceSeries& series : AllPriceSeries()) {
-    SCOPED_TRACE(series.country);
-    ASSERT_EQ(series.moneys.size(), MoneysOfCountry(series.country_code).size());
-    EXPECT_EQ(series.moneys.front().first_year, series.first_year);
-    for (int year = series.first_year; year <= series.LastYear(); ++year) {
-      const Money& money = MoneyOfYear(series.country_code, year);
-      const SeriesMoney& old = series.MoneyOf(year);
-      EXPECT_EQ(old.code, money.Code());
-      EXPECT_EQ(old.name, money.Singular());
-      EXPECT_EQ(old.plural, money.Plural());
-      EXPECT_EQ(*ReadNumber(old.units_per_euro, Separators{U'.', U'\0'}), money.UnitsPerEuro());
-    }
-  }
-  EXPECT_EQ(SeriesOfCountry("FR")->MoneyOf(1959).units_per_euro, "655.957");
-}
-
-TEST(PriceSeries, AreFoundByMoneyAndByCountry) {
-  EXPECT_EQ(SeriesOfMoney("frf"), &Of("FR"));
-  EXPECT_EQ(SeriesOfMoney("ATS"), &Of("AT"));
-  EXPECT_EQ(SeriesOfMoney("fim"), &Of("FI"));
-  EXPECT_EQ(SeriesOfMoney("NLG"), &Of("NL"));
-  EXPECT_EQ(SeriesOfMoney("dem"), &Of("DE"));
-  EXPECT_EQ(SeriesOfMoney("EUR"), &Of("FR"));  // the euro names no country: France's
-  EXPECT_EQ(SeriesOfMoney("ESP"), nullptr);
-  EXPECT_EQ(SeriesOfMoney(""), nullptr);
+TEST(PriceSeries, AreFoundByCountry) {
   EXPECT_EQ(SeriesOfCountry("fr"), &AllPriceSeries()[0]);
   EXPECT_EQ(SeriesOfCountry("At"), &AllPriceSeries()[1]);
   EXPECT_EQ(SeriesOfCountry("ES"), nullptr);

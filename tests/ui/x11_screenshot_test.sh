@@ -5,8 +5,9 @@
 # compared with its reference under tests/ui/screenshots/ within a small tolerance, each
 # button's caption or glyph keeps 4.5:1 contrast against its face, the lira result shows
 # from its first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat »
-# window likewise, opened by its keys: at rest, its close button hovered, pressed and
-# focused, and every text in it at 4.5:1 against what lies behind it.
+# window likewise, opened by its keys: with an error (a year outside the series: its field
+# marked, its reason drawn apart), at rest with a caution (a rough year), its close button
+# hovered, pressed and focused, and every text in it at 4.5:1 against what lies behind it.
 #   x11_screenshot_test.sh <kolvane> <assets folder> <tools folder> [--update]
 # --update writes the references instead of comparing (then look at them, and commit).
 here=$(cd "$(dirname "$0")" && pwd)
@@ -220,6 +221,14 @@ run_window() {  # <scale> <tag> [environment...]
   app_pid=
 }
 
+# Every text of a shot of the « Pouvoir d'achat » window, wherever it lies, against the face
+# behind it: 4.5:1 or more.  power_contrast <shot> <what>
+power_contrast() {
+  python3 "$here/text_contrast.py" "$1" $((7 * scale)) >"$work/out"
+  awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
+    complain "$tag « Pouvoir d'achat » $2: a text below 4.5:1: $(sort -k2 -n "$work/out" | head -n 3)"
+}
+
 # The « Pouvoir d'achat » window over the main window, in the main window's $scale and $tag.
 power_window_shots() {
   local shots=$1 power PX PY PW PH
@@ -239,22 +248,39 @@ power_window_shots() {
     grab_power "$shots/power.b.png"
     cmp -s "$shots/power.a.png" "$shots/power.b.png"
   }
+  # power_at_rest <file> <reference>: grabbed until it matches its reference, as the keys
+  # typed may still be coming in while two grabs agree (with --update, until they agree).
+  power_at_rest() {
+    local file=$1 against=$references/$2
+    if [ "$update" = --update ] || [ ! -f "$against" ]; then
+      wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
+      cp "$shots/power.a.png" "$file"
+      return
+    fi
+    matches() { grab_power "$file" && check compare "$file" "$against" 1.0 >/dev/null; }
+    wait_until matches || true  # a window that never matches is reported by the comparison
+  }
   # The pointer on its background (its bottom-left corner), which takes the keys with no
   # window manager: an amount with a rough year, the focus left on the read-only result.
   xdotool mousemove $((PX + 6 * scale)) $((PY + PH - 6 * scale))
-  xdotool key --delay 30 shift+Tab shift+Tab ctrl+a
+  # From the amount's year: back over the country and the amount's money to the amount.
+  xdotool key --delay 30 shift+Tab shift+Tab shift+Tab ctrl+a
   xdotool type --delay 30 12500
+  xdotool key --delay 30 Tab Tab Tab
+  # A year outside the series: the year's field marked, the reason in the error style.
+  xdotool type --delay 30 1850
   xdotool key --delay 30 Tab Tab
+  power_at_rest "$shots/power.error.png" "power_error_${scale}x.png"
+  compare "$shots/power.error.png" "power_error_${scale}x.png"
+  power_contrast "$shots/power.error.png" "with an error"
+  # A rough year: the answer, with its caution apart.
+  xdotool key --delay 30 shift+Tab shift+Tab ctrl+a
   xdotool type --delay 30 1940
   xdotool key --delay 30 Tab Tab
-  wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
   local rest=$shots/power.rest.png
-  cp "$shots/power.a.png" "$rest"
+  power_at_rest "$rest" "power_rest_${scale}x.png"
   compare "$rest" "power_rest_${scale}x.png"
-  # Every text, wherever it lies, against the face behind it.
-  python3 "$here/text_contrast.py" "$rest" $((7 * scale)) >"$work/out"
-  awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
-    complain "$tag « Pouvoir d'achat »: a text below 4.5:1: $(sort -k2 -n "$work/out" | head -n 3)"
+  power_contrast "$rest" "with a caution"
 
   # Its close button, bottom right: hovered, pressed (released away from it), focused.
   xdotool mousemove $((PX + PW - 30 * scale)) $((PY + PH - 22 * scale))
@@ -267,7 +293,7 @@ power_window_shots() {
   xdotool mousemove $((PX + 6 * scale)) $((PY + PH - 6 * scale))
   xdotool mouseup 1
   compare "$shots/power.press.png" "power_press_${scale}x.png"
-  # The press gave it the focus: back to the result, then Tab to it again.
+  # The press gave it the focus: back to the result's money, then Tab to it again.
   xdotool key shift+Tab
   wait_until power_settled
   cp "$shots/power.a.png" "$shots/power.after.png"
