@@ -10,13 +10,10 @@ bool IsDateSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
 
 // The four characters of `text` from `at` as a year; nullopt unless all four are digits.
 std::optional<int> FourDigits(std::string_view text, std::size_t at) {
-  if (text.size() - at < 4) return std::nullopt;
-  int year = 0;
-  for (const char c : text.substr(at, 4)) {
-    if (!IsDigit(c)) return std::nullopt;
-    year = year * 10 + (c - '0');
-  }
-  return year;
+  if (text.size() < at + 4) return std::nullopt;
+  const char* const p = text.data() + at;
+  if (!IsDigit(p[0]) || !IsDigit(p[1]) || !IsDigit(p[2]) || !IsDigit(p[3])) return std::nullopt;
+  return (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
 }
 
 // Whether `c` may be a blank: every blank is a byte up to the space.
