@@ -88,7 +88,8 @@ class Scanner {
     }
   }
 
-  void Load(std::size_t at) {
+  // Inlined where it is called: a call per record costs more than its own work.
+  [[gnu::always_inline]] void Load(std::size_t at) {
     w_.base = at;
     const char* p = buffer_ + at;
     std::uint64_t delimiters = 0, feeds = 0, quotes = 0;
