@@ -2,6 +2,7 @@
 
 #include <libdivide.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -21,16 +22,19 @@ std::uint64_t PowerOfTen(int n) {
   return kPowers[static_cast<std::size_t>(n)];
 }
 
+// A rate as coefficient * 10^-scale, the coefficient below 10^18 and the scale 0 to 18.
 bool Coefficient(const DecimalNumber& rate, std::uint64_t& coefficient, int& scale) {
-  if (rate.IsZero() || rate.IsNegative() || rate.Digits().size() > 9 || rate.Exponent() > 0 ||
-      rate.Exponent() < -9) {
+  const long zeros = std::max(0, rate.Exponent());
+  if (rate.IsZero() || rate.IsNegative() || static_cast<long>(rate.Digits().size()) + zeros > 18 ||
+      rate.Exponent() < -18) {
     return false;
   }
   coefficient = 0;
   for (const char c : rate.Digits()) {
     coefficient = coefficient * 10 + static_cast<unsigned>(c - '0');
   }
-  scale = -rate.Exponent();
+  coefficient *= PowerOfTen(static_cast<int>(zeros));
+  scale = std::max(0, -rate.Exponent());
   return true;
 }
 
@@ -202,9 +206,15 @@ bool FixedWidthConversion::Convert(std::string_view text, std::string& out, Deci
 
   // result * 10^decimals = coefficient * to * 10^shift / from, rounded half away from zero.
   const int shift = Shift(fraction);
-  if (shift > 11 || shift < -19) return false;  // 10^18 * 10^9 * 10^11 < 2^128
+  if (shift > 19 || shift < -19) return false;
+  // Below 10^18 each, the amount's and the rate's coefficients multiply within 2^128; the
+  // power of ten may not, and then the general path takes the amount.
   Wide num = static_cast<Wide>(coefficient) * to_coefficient_;
-  if (shift > 0) num *= PowerOfTen(shift);
+  if (shift > 0) {
+    const std::uint64_t power = PowerOfTen(shift);
+    if (num > ~static_cast<Wide>(0) / power) return false;
+    num *= power;
+  }
   Wide den, quotient, remainder;
   const Divisor& divisor = divisors_[static_cast<std::size_t>(fraction)];
   if ((num >> 64) == 0 && divisor.value != 0) {

@@ -1,5 +1,13 @@
 #include "core/price_series.h"
 
+#include <deque>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/amount_text.h"
+#include "core/money_table.h"
+
 namespace kolvane {
 namespace {
 
@@ -14,6 +22,21 @@ bool IsCode(std::string_view text, std::string_view code) {
 }
 
 }  // namespace
+
+std::span<const SeriesMoney> MakeSeriesMoneys(std::string_view country, int first_year) {
+  // Kept for the program's life: the views point into them.
+  static std::deque<std::vector<SeriesMoney>> made;
+  static std::deque<std::string> texts;
+  std::vector<SeriesMoney> moneys;
+  for (const Money& money : MoneysOfCountry(country)) {
+    texts.push_back(WriteAmount(money.UnitsPerEuro(), std::max(0, -money.UnitsPerEuro().Exponent()),
+                                Separators{U'.', U'\0'}));
+    moneys.push_back({std::max(money.first_year, first_year), money.Code(), money.Singular(),
+                      texts.back(), money.Plural()});
+  }
+  made.push_back(std::move(moneys));
+  return made.back();
+}
 
 bool SeriesMoney::HasCode(std::string_view text) const { return IsCode(text, code); }
 

@@ -1,39 +1,17 @@
 // The price series: what each publisher's file means. The indices themselves are read from
 // the files of core/data at build time (price_series_tables.h); to add a country, add its
-// file there and in core/CMakeLists.txt, and its moneys and a row here.
+// file there and in core/CMakeLists.txt, its moneys to the money table (money_table.cpp)
+// and a row here.
 #include <array>
 
 #include "core/price_series.h"
 #include "core/price_series_tables.h"
 
 namespace kolvane {
-namespace {
-
-// 100 old francs made 1 franc on 1 January 1960; 6.55957 francs made 1 euro in 2002.
-constexpr std::array<SeriesMoney, 3> kFranceMoneys{{
-    {1901, "FRF", "ancien franc", "655.957", "anciens francs"},
-    {1960, "FRF", "franc", "6.55957", "francs"},
-    {2002, "EUR", "euro", "1", "euros"},
-}};
-
-// 13.7603 schillings made 1 euro in 2002.
-constexpr std::array<SeriesMoney, 2> kAustriaMoneys{{
-    {1946, "ATS", "schilling", "13.7603", "schillings"},
-    {2002, "EUR", "euro", "1", "euros"},
-}};
-
-// 100 old markkaa made 1 markka on 1 January 1963; 5.94573 markkaa made 1 euro in 2002.
-constexpr std::array<SeriesMoney, 3> kFinlandMoneys{{
-    {1860, "FIM", "ancien mark finlandais", "594.573", "anciens marks finlandais"},
-    {1963, "FIM", "mark finlandais", "5.94573", "marks finlandais"},
-    {2002, "EUR", "euro", "1", "euros"},
-}};
-
-}  // namespace
 
 std::span<const PriceSeries> AllPriceSeries() {
   // Made on first use: the indices come from another file, the one the build writes.
-  static const std::array<PriceSeries, 3> series{{
+  static const std::array<PriceSeries, 5> series{{
       // INSEE's consumer price index with the changes of money taken out, base 2025 = 100.
       // Before 1945 its indices have one or two significant digits; INSEE's older tables
       // differ by up to 13 % there.
@@ -44,7 +22,7 @@ std::span<const PriceSeries> AllPriceSeries() {
        .rough_before = 1945,
        .rough_spread_percent = 13,
        .indices = FranceIndices().values,
-       .moneys = kFranceMoneys,
+       .moneys = MakeSeriesMoneys("FR", FranceIndices().first_year),
        .country_code = "FR",
        .country_with_article = "la France",
        .base_first_month = 1,
@@ -61,7 +39,7 @@ std::span<const PriceSeries> AllPriceSeries() {
        .rough_before = 1947,
        .rough_spread_percent = 0,
        .indices = AustriaIndices().values,
-       .moneys = kAustriaMoneys,
+       .moneys = MakeSeriesMoneys("AT", AustriaIndices().first_year),
        .country_code = "AT",
        .country_with_article = "l'Autriche",
        .base_first_month = 3,
@@ -78,13 +56,54 @@ std::span<const PriceSeries> AllPriceSeries() {
        .rough_before = 1914,
        .rough_spread_percent = 0,
        .indices = FinlandIndices().values,
-       .moneys = kFinlandMoneys,
+       .moneys = MakeSeriesMoneys("FI", FinlandIndices().first_year),
        .country_code = "FI",
        .country_with_article = "la Finlande",
        .base_first_month = 1,
        .base_last_month = 6,
        .rough_cause = RoughCause::kReconstructed,
        .file = "statfin-11xy.csv"},
+      // CBS's consumer price index, 1900 = 100, which CBS linked from several older series
+      // and calls an approximation: a caveat on the whole series, not on some of its years,
+      // so no year is rough here.
+      {.country = "Pays-Bas",
+       .source = "Source : CBS, StatLine 71905ned, Consumentenprijzen; prijsindex 1900 = 100, "
+                 "modifié le 12 février 2026, CC BY 4.0",
+       .first_year = NetherlandsIndices().first_year,
+       .base_year = 1900,
+       .rough_before = NetherlandsIndices().first_year,
+       .rough_spread_percent = 0,
+       .indices = NetherlandsIndices().values,
+       .moneys = MakeSeriesMoneys("NL", NetherlandsIndices().first_year),
+       .country_code = "NL",
+       .country_with_article = "les Pays-Bas",
+       .base_first_month = 1,
+       .base_last_month = 12,
+       .rough_cause = RoughCause::kFewDigits,
+       .file = "cbs-71905ned.csv"},
+      // Destatis's consumer price index for Germany, 2020 = 100, from 1991; before it, West
+      // Germany's index, 1995 = 100, from 1962, carries an amount to 1991 (a link of this
+      // program's, not Destatis's). Each has one decimal: no year is rough.
+      {.country = "Allemagne",
+       .source = "Quelle: Statistisches Bundesamt (Destatis), Verbraucherpreisindex für "
+                 "Deutschland (61111-0001) ; avant 1991, Preisindex für die Lebenshaltung aller "
+                 "privaten Haushalte, früheres Bundesgebiet (5611103, 10 juillet 2025), "
+                 "dl-de/by-2-0",
+       .first_year = WestGermanyIndices().first_year,
+       .base_year = 2020,
+       .rough_before = WestGermanyIndices().first_year,
+       .rough_spread_percent = 0,
+       .indices = GermanyIndices().values,
+       .moneys = MakeSeriesMoneys("DE", WestGermanyIndices().first_year),
+       .country_code = "DE",
+       .country_with_article = "l'Allemagne",
+       .base_first_month = 1,
+       .base_last_month = 12,
+       .rough_cause = RoughCause::kFewDigits,
+       .file = "destatis-61111-0001.csv",
+       .link_year = GermanyIndices().first_year,
+       .earlier_indices = WestGermanyIndices().values,
+       .earlier_file = "destatis-5611103-west.csv"},
   }};
   return series;
 }

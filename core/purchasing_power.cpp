@@ -1,36 +1,10 @@
 #include "core/purchasing_power.h"
 
-#include <algorithm>
 #include <optional>
-#include <stdexcept>
 
-#include "core/decimal.h"
+#include "core/worth_conversion.h"
 
 namespace kolvane {
-namespace {
-
-constexpr Separators kPublished{U'.', U'\0'};
-
-DecimalNumber Published(std::string_view text) {
-  std::optional<DecimalNumber> number = ReadNumber(text, kPublished);
-  if (!number) throw std::logic_error("unreadable price series value");
-  return *number;
-}
-
-// a × b, exact: the series' values have few decimals, well within what RoundedRatio keeps.
-DecimalNumber Product(const DecimalNumber& a, const DecimalNumber& b) {
-  const int decimals = -std::min(0, a.Exponent() + b.Exponent());
-  std::optional<DecimalNumber> product = RoundedRatio(a, b, DecimalOne(), decimals);
-  if (!product || decimals > 18) throw std::logic_error("price series value beyond exact range");
-  return *product;
-}
-
-// The index of `year` counted in euros of that year's money.
-DecimalNumber Factor(const PriceSeries& series, int year) {
-  return Product(Published(series.IndexText(year)), Published(series.MoneyOf(year).units_per_euro));
-}
-
-}  // namespace
 
 PowerError CheckMoneyOfYear(const PriceSeries& series, std::string_view code, int year) {
   if (!series.HasYear(year)) return PowerError::kYearOutsideSeries;
@@ -42,18 +16,16 @@ PowerError CheckMoneyOfYear(const PriceSeries& series, std::string_view code, in
 }
 
 PurchasingPower::PurchasingPower(const PriceSeries& series, int to_year, int decimals)
-    : series_(&series), to_year_(to_year), decimals_(decimals), times_(Factor(series, to_year)) {
-  over_.reserve(series.indices.size());
-  for (int year = series.first_year; year <= series.LastYear(); ++year) {
-    over_.push_back(Factor(series, year));
-  }
-}
+    : series_(&series), to_year_(to_year), decimals_(decimals) {}
 
 PowerResult PurchasingPower::Worth(const DecimalNumber& amount, int from_year) const {
   if (!series_->HasYear(from_year)) return {{}, PowerError::kYearOutsideSeries};
-  // amount × (index(to) × units(to)) / (index(from) × units(from)): one ratio, one rounding.
+  auto units = [this](int year) {
+    return *ReadNumber(series_->MoneyOf(year).units_per_euro, Separators{U'.', U'\0'});
+  };
   std::optional<DecimalNumber> value =
-      RoundedRatio(amount, times_, over_[from_year - series_->first_year], decimals_);
+      WorthPathOfUnits(*series_, units(from_year), from_year, units(to_year_), to_year_, decimals_)
+          .Convert(amount);
   if (!value) return {{}, PowerError::kBeyondExact};
   return {std::move(*value), PowerError::kNone};
 }

@@ -1,10 +1,10 @@
 // What an amount of one year is worth in the money of another year, by a price series:
 // amount × index(to) / index(from), each money counted at its fixed worth in euros, computed
-// on exact decimals and rounded once.
+// on exact decimals and rounded once. (The worth conversion, worth_conversion.h, replaces it:
+// this is its old form, on the money of each year, kept for the callers not yet moved.)
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "core/number_text.h"
 #include "core/price_series.h"
@@ -50,8 +50,6 @@ class PurchasingPower {
   const PriceSeries* series_;
   int to_year_;
   int decimals_;
-  DecimalNumber times_;              // index(to) × units of the target money per euro
-  std::vector<DecimalNumber> over_;  // index(from) × units per euro, for each year from the first
 };
 
 // The one amount's worth: kYearOutsideSeries when either year is outside the series.

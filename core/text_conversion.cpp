@@ -6,10 +6,11 @@ namespace kolvane {
 namespace {
 
 // The fixed-width form of `path`: none through the euro, where two roundings follow each
-// other.
-FixedWidthConversion FixedWidthOf(const ConversionPath& path, const Separators& read,
-                                  const Separators& write) {
-  if (path.euro_step_decimals) return FixedWidthConversion();
+// other, nor under limits narrower than its 18 digits.
+FixedWidthConversion FixedWidthOf(const ConversionPath& path, const AmountLimits& limits,
+                                  const Separators& read, const Separators& write) {
+  if (path.euro_step_decimals || limits.most_integer_digits < 18 || limits.most_decimals < 18)
+    return FixedWidthConversion();
   return FixedWidthConversion(path.from_rate, path.to_rate, path.decimals, read, write);
 }
 
@@ -54,7 +55,15 @@ TextConversion::TextConversion(const Currency& from, const Currency& to, Roundin
 
 TextConversion::TextConversion(const ConversionPath& path, const Separators& read,
                                const Separators& write)
-    : path_(path), read_(read), write_(write), fixed_(FixedWidthOf(path_, read, write)) {}
+    : TextConversion(path, read, write, AmountLimits{}) {}
+
+TextConversion::TextConversion(const ConversionPath& path, const Separators& read,
+                               const Separators& write, const AmountLimits& limits)
+    : path_(path),
+      read_(read),
+      write_(write),
+      limits_(limits),
+      fixed_(FixedWidthOf(path_, limits, read, write)) {}
 
 AmountError TextConversion::Convert(std::string_view text, std::string& out) const {
   return Convert(text, out, nullptr);
@@ -73,6 +82,7 @@ AmountError TextConversion::Convert(std::string_view text, std::string& out,
   }
   std::optional<DecimalNumber> amount = ReadAmount(text, read_);
   if (!amount) return AmountError::kNotANumber;
+  if (!limits_.Admit(*amount)) return AmountError::kBeyondExactRange;
   std::optional<DecimalNumber> converted = path_.Convert(*amount);
   if (!converted) return AmountError::kBeyondExactRange;
   out += WriteAmount(*converted, path_.decimals, write_);

@@ -2,6 +2,7 @@
 // with decimal arithmetic throughout: the engine of the window and of kolvane-convert.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,18 @@ struct ConversionPath {
 enum class AmountError {
   kNone,
   kNotANumber,        // the text is not a number under the separators read
-  kBeyondExactRange,  // a rate of zero: no exact result exists
+  kBeyondExactRange,  // a rate of zero (no exact result exists), or beyond AmountLimits
+};
+
+// Bounds on the amounts a conversion takes: an amount read by the general path beyond them is
+// refused (kBeyondExactRange) rather than converted. By default there is none.
+struct AmountLimits {
+  long most_integer_digits = std::numeric_limits<long>::max();  // |amount| < 10^this
+  long most_decimals = std::numeric_limits<long>::max();
+
+  bool Admit(const DecimalNumber& amount) const {
+    return amount.IntegerDigits() <= most_integer_digits && -amount.Exponent() <= most_decimals;
+  }
 };
 
 // An amount and its result as exact decimals, for a caller that puts its own bounds on them.
@@ -66,6 +78,10 @@ class TextConversion {
                  std::optional<int> euro_step_decimals, const Separators& read,
                  const Separators& write);
   TextConversion(const ConversionPath& path, const Separators& read, const Separators& write);
+  // The same, refusing amounts beyond `limits`; the fixed-width path takes only amounts within
+  // them (at most 18 digits, so any limits of 18 integer digits and 18 decimals or more).
+  TextConversion(const ConversionPath& path, const Separators& read, const Separators& write,
+                 const AmountLimits& limits);
 
   // Appends the result of `text` to `out` and returns AmountError::kNone, or appends nothing
   // and returns why there is none. The text is read once; the result is never approximated.
@@ -79,6 +95,7 @@ class TextConversion {
 
   ConversionPath path_;
   Separators read_, write_;
+  AmountLimits limits_;
   FixedWidthConversion fixed_;
 };
 

@@ -5,102 +5,124 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "core/money_table.h"
 
 namespace kolvane {
 namespace {
 
 const PriceSeries& Of(std::string_view country) { return *SeriesOfCountry(country); }
 
-TEST(PriceSeries, EachHoldsItsPublishedFileUnchanged) {
-  ASSERT_EQ(AllPriceSeries().size(), 3u);
+// The lines of a published file after its header, each "year,index".
+std::vector<std::string> FileRows(std::string_view name) {
+  std::ifstream file(std::string(KOLVANE_CORE_DATA "/") + std::string(name), std::ios::binary);
+  EXPECT_TRUE(file) << name;
+  std::string line;
+  std::getline(file, line);
+  EXPECT_EQ(line, "annee,indice") << name;
+  std::vector<std::string> rows;
+  while (std::getline(file, line)) rows.push_back(line);
+  return rows;
+}
+
+// Each table, row for row, as its file writes it.
+void ExpectTable(std::string_view file, int first_year, std::span<const std::string_view> values) {
+  SCOPED_TRACE(file);
+  const std::vector<std::string> rows = FileRows(file);
+  ASSERT_EQ(rows.size(), values.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i], std::to_string(first_year + static_cast<int>(i)) + "," +
+                           std::string(values[i]));
+  }
+}
+
+TEST(PriceSeries, EachHoldsItsPublishedFilesUnchanged) {
   for (const PriceSeries& series : AllPriceSeries()) {
-    SCOPED_TRACE(series.file);
-    std::ifstream file(std::string(KOLVANE_CORE_DATA "/") + std::string(series.file),
-                       std::ios::binary);
-    ASSERT_TRUE(file);
-    std::string line;
-    ASSERT_TRUE(std::getline(file, line));
-    EXPECT_EQ(line, "annee,indice");
-    int year = series.first_year;
-    for (; std::getline(file, line); ++year) {
-      ASSERT_TRUE(series.HasYear(year)) << line;
-      EXPECT_EQ(line, std::to_string(year) + "," + std::string(series.IndexText(year)));
+    SCOPED_TRACE(series.country);
+    ExpectTable(series.file, series.TableFirstYear(), series.indices);
+    if (series.link_year != 0) {
+      ExpectTable(series.earlier_file, series.first_year, series.earlier_indices);
+    } else {
+      EXPECT_TRUE(series.earlier_indices.empty());
     }
-    EXPECT_EQ(year, series.LastYear() + 1);
   }
 }
 
-TEST(PriceSeries, KnowTheirYearsBaseAndSource) {
-  const struct {
-    std::string_view code, country, with_article;
-    int first, last, base, rough_before;
-    std::string_view source_start;
-  } cases[] = {
-      {"FR", "France", "la France", 1901, 2025, 2025, 1945,
-       "Insee, série 011813530, mise à jour du 5 février 2026"},
-      {"AT", "Autriche", "l'Autriche", 1946, 2025, 1938, 1947, "Quelle: Statistik Austria, "},
-      {"FI", "Finlande", "la Finlande", 1860, 2025, 1914, 1914, "Source : Statistics Finland, "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
-    const PriceSeries& series = Of(c.code);
-    EXPECT_EQ(series.country, c.country);
-    EXPECT_EQ(series.country_with_article, c.with_article);
-    EXPECT_EQ(series.first_year, c.first);
-    EXPECT_EQ(series.LastYear(), c.last);
-    EXPECT_EQ(series.base_year, c.base);
-    EXPECT_EQ(series.rough_before, c.rough_before);
-    EXPECT_TRUE(series.source.starts_with(c.source_start)) << series.source;
+// The rules every series keeps, whatever its edition: an index for every year from its first
+// to its last, each positive, a link the earlier table reaches, rough years inside the
+// series, a base year of 100 where its whole year is the base, moneys for every year.
+TEST(PriceSeries, KeepTheRulesOfEveryEdition) {
+  constexpr Separators kPublished{U'.', U'\0'};
+  std::set<std::string_view> codes;
+  for (const PriceSeries& series : AllPriceSeries()) {
+    SCOPED_TRACE(series.country);
+    EXPECT_TRUE(codes.insert(series.country_code).second);
+    EXPECT_EQ(SeriesOfCountry(series.country_code), &series);
+    EXPECT_LT(series.first_year, series.LastYear());
+    for (int year = series.first_year; year <= series.LastYear(); ++year) {
+      ASSERT_TRUE(series.HasYear(year));
+      const std::optional<DecimalNumber> index = ReadNumber(series.IndexText(year), kPublished);
+      ASSERT_TRUE(index) << year;
+      EXPECT_FALSE(index->IsZero() || index->IsNegative()) << year;
+    }
+    EXPECT_FALSE(series.HasYear(series.first_year - 1));
+    EXPECT_FALSE(series.HasYear(series.LastYear() + 1));
+    if (series.link_year != 0) {
+      // The earlier table reaches the link year, the later one starts there.
+      EXPECT_GT(series.link_year, series.first_year);
+      EXPECT_GE(series.first_year + static_cast<int>(series.earlier_indices.size()) - 1,
+                series.link_year);
+      EXPECT_EQ(series.TableFirstYear(), series.link_year);
+    }
+    EXPECT_GE(series.rough_before, series.first_year);
+    EXPECT_LE(series.rough_before, series.LastYear());
+    if (series.HasYear(series.base_year) && series.base_first_month == 1 &&
+        series.base_last_month == 12) {
+      EXPECT_EQ(*ReadNumber(series.IndexText(series.base_year), kPublished),
+                DecimalNumber::FromDigits(false, "100", 0));
+    }
+    EXPECT_FALSE(MoneysOfCountry(series.country_code).empty());
+    EXPECT_FALSE(series.source.empty());
+    EXPECT_FALSE(series.country.empty());
+    EXPECT_FALSE(series.country_with_article.empty());
   }
-  EXPECT_EQ(Of("FR").IndexText(2025), "100.0");
-  EXPECT_NE(Of("AT").source.find("CC BY 4.0"), std::string_view::npos);
-  EXPECT_NE(Of("FI").source.find("CC BY 4.0"), std::string_view::npos);
+  EXPECT_EQ(codes.size(), 5u);
 }
 
+// The moneys of each series in the old form, made from the money table.
 TEST(PriceSeries, MoneysFollowTheYears) {
-  const struct {
-    std::string_view country;
-    int year;
-    std::string_view code, name, units;
-  } cases[] = {
-      {"FR", 1901, "FRF", "ancien franc", "655.957"},
-      {"FR", 1959, "FRF", "ancien franc", "655.957"},
-      {"FR", 1960, "FRF", "franc", "6.55957"},
-      {"FR", 2001, "FRF", "franc", "6.55957"},
-      {"FR", 2002, "EUR", "euro", "1"},
-      {"FR", 2025, "EUR", "euro", "1"},
-      {"AT", 1946, "ATS", "schilling", "13.7603"},
-      {"AT", 2001, "ATS", "schilling", "13.7603"},
-      {"AT", 2002, "EUR", "euro", "1"},
-      {"FI", 1860, "FIM", "ancien mark finlandais", "594.573"},
-      {"FI", 1962, "FIM", "ancien mark finlandais", "594.573"},
-      {"FI", 1963, "FIM", "mark finlandais", "5.94573"},
-      {"FI", 2001, "FIM", "mark finlandais", "5.94573"},
-      {"FI", 2002, "EUR", "euro", "1"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.year));
-    const SeriesMoney& money = Of(c.country).MoneyOf(c.year);
-    EXPECT_EQ(money.code, c.code);
-    EXPECT_EQ(money.name, c.name);
-    EXPECT_EQ(money.units_per_euro, c.units);
+  for (const PriceSeries& series : AllPriceSeries()) {
+    SCOPED_TRACE(series.country);
+    ASSERT_EQ(series.moneys.size(), MoneysOfCountry(series.country_code).size());
+    EXPECT_EQ(series.moneys.front().first_year, series.first_year);
+    for (int year = series.first_year; year <= series.LastYear(); ++year) {
+      const Money& money = MoneyOfYear(series.country_code, year);
+      const SeriesMoney& old = series.MoneyOf(year);
+      EXPECT_EQ(old.code, money.Code());
+      EXPECT_EQ(old.name, money.Singular());
+      EXPECT_EQ(old.plural, money.Plural());
+      EXPECT_EQ(*ReadNumber(old.units_per_euro, Separators{U'.', U'\0'}), money.UnitsPerEuro());
+    }
   }
-  EXPECT_EQ(Of("FI").MoneyOf(1950).plural, "anciens marks finlandais");
-  EXPECT_EQ(Of("AT").MoneyOf(1970).plural, "schillings");
+  EXPECT_EQ(SeriesOfCountry("FR")->MoneyOf(1959).units_per_euro, "655.957");
 }
 
 TEST(PriceSeries, AreFoundByMoneyAndByCountry) {
   EXPECT_EQ(SeriesOfMoney("frf"), &Of("FR"));
   EXPECT_EQ(SeriesOfMoney("ATS"), &Of("AT"));
   EXPECT_EQ(SeriesOfMoney("fim"), &Of("FI"));
+  EXPECT_EQ(SeriesOfMoney("NLG"), &Of("NL"));
+  EXPECT_EQ(SeriesOfMoney("dem"), &Of("DE"));
   EXPECT_EQ(SeriesOfMoney("EUR"), &Of("FR"));  // the euro names no country: France's
-  EXPECT_EQ(SeriesOfMoney("DEM"), nullptr);
+  EXPECT_EQ(SeriesOfMoney("ESP"), nullptr);
   EXPECT_EQ(SeriesOfMoney(""), nullptr);
   EXPECT_EQ(SeriesOfCountry("fr"), &AllPriceSeries()[0]);
   EXPECT_EQ(SeriesOfCountry("At"), &AllPriceSeries()[1]);
-  EXPECT_EQ(SeriesOfCountry("FI"), &AllPriceSeries()[2]);
-  EXPECT_EQ(SeriesOfCountry("DE"), nullptr);
+  EXPECT_EQ(SeriesOfCountry("ES"), nullptr);
   EXPECT_EQ(SeriesOfCountry("F"), nullptr);
 }
 

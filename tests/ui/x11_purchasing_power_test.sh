@@ -7,8 +7,13 @@
 #   1 000 S of 1970 are worth 440,93 €, 1 000 old markkaa of 1950 48,21 €, 1 000 mk of
 #   1980 604,59 € (Ctrl+P, the country taken from the main window's flag);
 #   it stays above the main window kept on top, Escape closes it, and the main window's
-#   close ends the program with it open.
-#   x11_purchasing_power_test.sh <kolvane> <assets folder>
+#   close ends the program with it open;
+#   the Dutch and German flags preselect their series: 100 fl of 1980 are worth 133,71 €,
+#   1 000 DM of 1970 2 212,67 €, and a German year before 1962 gets its short line;
+#   the main window's amount keeps its money: 1 000 converted from euros there are 1 000 €
+#   of the year typed, not 1 000 F; at 0 there, 12,5 typed for 1975 are francs; a money
+#   chosen in the window's list stays while years are typed.
+#   x11_purchasing_power_test.sh <kolvane> <assets folder> <kolvane-convert>
 if [ -z "${KOLVANE_POWER_SESSION:-}" ]; then
   runtime=$(mktemp -d)
   chmod 700 "$runtime"
@@ -19,6 +24,7 @@ if [ -z "${KOLVANE_POWER_SESSION:-}" ]; then
 fi
 
 here=$(dirname "$0")
+convert=$(realpath "$3")
 source "$here/xvfb_session.sh"
 xvfb_session "$1" "$2"
 probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
@@ -51,6 +57,12 @@ expect_value() {  # <value> <what>
   wait_until value_is "$1" ||
     fail "$2: the value reads '$(probe text-in "$title" Valeur)', not '$1'"
 }
+# kolvane-convert's worth, in the same locale: worth <country> <year> <to year> <amount>
+# <money> <money of the result>
+worth() {
+  LC_ALL=fr_FR.UTF-8 "$convert" --country "$1" --year "$2" --to-year "$3" -- "$4" "$5" "$6" |
+    sed 's/\xe2\x80\xaf/ /g'
+}
 # The main window's amount, typed over.
 type_amount() {
   xdotool windowfocus --sync "$window"
@@ -60,7 +72,9 @@ type_amount() {
   xdotool type --delay 40 "$1"
 }
 
-# 1. The button, with the franc's flag: the amount comes along, the year is typed.
+# 1. The button, with the franc's flag: the amount comes along, the year is typed. The main
+# window converts from francs, so the amount is in francs whatever its year.
+probe press "Changer" || fail "no « Changer » button"
 type_amount 12500
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 267)) $((Y + 252)) click 1
@@ -77,8 +91,8 @@ stacked_above "$power_window" "$window" || fail "the window is not above the mai
 # 2. A year outside the series: its plain line, and no box.
 xdotool key ctrl+a
 xdotool type --delay 40 1850
-wait_until probe named-in "$title" "^Pas d'indice des prix en 1850 " >/dev/null ||
-  fail "no line for a year outside the series"
+wait_until probe named-in "$title" "^Pas d'indice des prix pour la France avant 1901.$" \
+  >/dev/null || fail "no line for a year outside the series"
 value_is "" || fail "a value is left for a year outside the series"
 windows=$(probe windows)
 [ "$(wc -l <<<"$windows")" = 2 ] || fail "a window more than the two: $windows"
@@ -102,14 +116,67 @@ probe named-in "$title" "^1 000,00 schillings de 1970 valent autant que 440,93 e
   >/dev/null || fail "no sentence for 1 000 S of 1970"
 xdotool key Escape
 wait_until hidden_power || fail "Escape did not close the window"
-power_case "Finlande, mark finlandais" 1000 1950 "48,21" "1 000 old markkaa of 1950"
-probe named-in "$title" "^1 000,00 anciens markkaa de 1950 valent autant que 48,21 euros de" \
+# The main window's 1 000 mk are markkaa of 1950 too, until old markkaa are chosen in the
+# amount's list (back from the year over the country: Home, its first money). The choice
+# stays while the year is typed.
+power_case "Finlande, mark finlandais" 1000 1950 "$(worth FI 1950 2025 1000 nouveau-FIM EUR)" \
+  "1 000 mk of 1950"
+xdotool key --delay 40 shift+Tab shift+Tab Home
+expect_value "48,21" "1 000 old markkaa of 1950"
+probe named-in "$title" \
+  "^1 000,00 anciens marks finlandais de 1950 valent autant que 48,21 euros de 2025$" \
   >/dev/null || fail "no sentence for 1 000 old markkaa of 1950"
-xdotool key ctrl+a
+xdotool key --delay 40 Tab Tab ctrl+a
 xdotool type --delay 40 1980
-expect_value "604,59" "1 000 mk of 1980"
+expect_value "$(worth FI 1980 2025 1000 ancien-FIM EUR)" "1 000 old markkaa of 1980"
+xdotool key Escape
+wait_until hidden_power || fail "Escape did not close the window"
 
-# 5. The main window's close ends the program, the window open.
+# 5. The Netherlands and Germany: their flags preselect their series.
+power_case "Pays-Bas, florin néerlandais" 100 1980 "133,71" "100 fl of 1980"
+probe named-in "$title" \
+  "^100,00 florins néerlandais de 1980 valent autant que 133,71 euros de 2025$" \
+  >/dev/null || fail "no sentence for 100 fl of 1980"
+probe named-in "$title" "^Source : .*CBS" >/dev/null || fail "no citation of CBS"
+xdotool key Escape
+wait_until hidden_power || fail "Escape did not close the window"
+power_case "Allemagne, deutsche mark" 1000 1970 "2 212,67" "1 000 DM of 1970"
+probe named-in "$title" "^1 000,00 deutsche marks de 1970 valent autant que 2 212,67 euros de 2025$" \
+  >/dev/null || fail "no sentence for 1 000 DM of 1970"
+probe named-in "$title" "raccord" >/dev/null || fail "no line on the German link"
+probe named-in "$title" "Destatis" >/dev/null || fail "no citation of Destatis"
+xdotool key ctrl+a
+xdotool type --delay 40 1950
+wait_until probe named-in "$title" "^Pas d'indice des prix pour l'Allemagne avant 1962.$" \
+  >/dev/null || fail "no line for a German year before 1962"
+value_is "" || fail "a value is left for a German year before 1962"
+xdotool key Escape
+wait_until hidden_power || fail "Escape did not close the window"
+
+# 6. Converting from euros in the main window: its 1 000 are euros of the year typed.
+probe press "France, franc" || fail "no flag France, franc"
+wait_until probe checked "France, franc" || fail "the flag France, franc was not selected"
+probe press "Changer" || fail "no « Changer » button"
+power_case "France, franc" 1000 1975 "$(worth FR 1975 2025 1000 EUR EUR)" "1 000 € of 1975"
+[ "$(probe text-in "$title" Valeur)" != "$(worth FR 1975 2025 1000 FRF EUR)" ] ||
+  fail "1 000 € of 1975 read as francs"
+probe named-in "$title" "^1 000,00 euros de 1975 valent autant que " >/dev/null ||
+  fail "no sentence for 1 000 € of 1975"
+xdotool key Escape
+wait_until hidden_power || fail "Escape did not close the window"
+# At 0 there, the money follows the year: 12,5 typed for 1975 are francs.
+type_amount 0
+xdotool key ctrl+p
+wait_open "Ctrl+P"
+xdotool key --delay 40 shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool type --delay 40 12,5
+xdotool key --delay 40 Tab Tab Tab
+xdotool type --delay 40 1975
+expect_value "$(worth FR 1975 2025 12,5 FRF EUR)" "12,5 F of 1975"
+probe named-in "$title" "^12,50 francs de 1975 valent autant que " >/dev/null ||
+  fail "12,5 of 1975 not read as francs"
+
+# 7. The main window's close ends the program, the window open.
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 173)) $((Y + 7)) click 1

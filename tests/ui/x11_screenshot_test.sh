@@ -220,6 +220,14 @@ run_window() {  # <scale> <tag> [environment...]
   app_pid=
 }
 
+# Every text of a shot of the « Pouvoir d'achat » window, wherever it lies, against the face
+# behind it: 4.5:1 or more.  power_contrast <shot> <what>
+power_contrast() {
+  python3 "$here/text_contrast.py" "$1" $((7 * scale)) >"$work/out"
+  awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
+    complain "$tag « Pouvoir d'achat » $2: a text below 4.5:1: $(sort -k2 -n "$work/out" | head -n 3)"
+}
+
 # The « Pouvoir d'achat » window over the main window, in the main window's $scale and $tag.
 power_window_shots() {
   local shots=$1 power PX PY PW PH
@@ -242,19 +250,26 @@ power_window_shots() {
   # The pointer on its background (its bottom-left corner), which takes the keys with no
   # window manager: an amount with a rough year, the focus left on the read-only result.
   xdotool mousemove $((PX + 6 * scale)) $((PY + PH - 6 * scale))
-  xdotool key --delay 30 shift+Tab shift+Tab ctrl+a
+  # From the amount's year: back over the country and the amount's money to the amount.
+  xdotool key --delay 30 shift+Tab shift+Tab shift+Tab ctrl+a
   xdotool type --delay 30 12500
+  xdotool key --delay 30 Tab Tab Tab
+  # A year outside the series: the year's field marked, the reason in the error style.
+  xdotool type --delay 30 1850
   xdotool key --delay 30 Tab Tab
+  wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
+  cp "$shots/power.a.png" "$shots/power.error.png"
+  compare "$shots/power.error.png" "power_error_${scale}x.png"
+  power_contrast "$shots/power.error.png" "with an error"
+  # A rough year: the answer, with its caution apart.
+  xdotool key --delay 30 shift+Tab shift+Tab ctrl+a
   xdotool type --delay 30 1940
   xdotool key --delay 30 Tab Tab
   wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
   local rest=$shots/power.rest.png
   cp "$shots/power.a.png" "$rest"
   compare "$rest" "power_rest_${scale}x.png"
-  # Every text, wherever it lies, against the face behind it.
-  python3 "$here/text_contrast.py" "$rest" $((7 * scale)) >"$work/out"
-  awk -F= '/^lowest=/ { exit !($2 >= 4.5) }' "$work/out" ||
-    complain "$tag « Pouvoir d'achat »: a text below 4.5:1: $(sort -k2 -n "$work/out" | head -n 3)"
+  power_contrast "$rest" "with a caution"
 
   # Its close button, bottom right: hovered, pressed (released away from it), focused.
   xdotool mousemove $((PX + PW - 30 * scale)) $((PY + PH - 22 * scale))
@@ -267,7 +282,7 @@ power_window_shots() {
   xdotool mousemove $((PX + 6 * scale)) $((PY + PH - 6 * scale))
   xdotool mouseup 1
   compare "$shots/power.press.png" "power_press_${scale}x.png"
-  # The press gave it the focus: back to the result, then Tab to it again.
+  # The press gave it the focus: back to the result's money, then Tab to it again.
   xdotool key shift+Tab
   wait_until power_settled
   cp "$shots/power.a.png" "$shots/power.after.png"

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <utility>
 
 namespace kolvane {
 namespace {
@@ -29,7 +31,7 @@ QAccessibleInterface* NoticeInterface(const QString&, QObject* object) {
 
 }  // namespace
 
-ReaderAnnouncer::ReaderAnnouncer(QWidget& window) {
+ReaderAnnouncer::ReaderAnnouncer(QWidget& window) : window_(window) {
   static const bool installed = (QAccessible::installFactory(&NoticeInterface), true);
   (void)installed;
   notice_ = new NoticeWidget(&window);
@@ -37,6 +39,20 @@ ReaderAnnouncer::ReaderAnnouncer(QWidget& window) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
   connect(&settle_, &QTimer::timeout, this, [this] { Say(std::exchange(pending_, QString())); });
+  window.installEventFilter(this);
+}
+
+bool ReaderAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &window_) return false;
+  if (event->type() == QEvent::Hide) {
+    settle_.stop();
+    pending_.clear();
+    // Its name stays a moment: a reader may still be reading the text just said.
+    notice_->hide();
+  } else if (event->type() == QEvent::Show) {
+    notice_->setAccessibleName(QString());
+  }
+  return false;
 }
 
 void ReaderAnnouncer::Announce(const QString& text) {

@@ -2,7 +2,9 @@
 //
 // The text is the name of a notification object of the window that is shown anew for each
 // text: Orca reads a notification as soon as it shows, wherever the focus is. Texts that
-// follow one another quickly (typing) are said once they stop, the last one alone.
+// follow one another quickly (typing) are said once they stop, the last one alone. While the
+// window is hidden the announcer holds nothing: a text waiting is dropped, and the notice
+// is not shown again with the window, so a reader hears nothing stale when it comes back.
 #pragma once
 
 #include <QObject>
@@ -29,9 +31,13 @@ class ReaderAnnouncer : public QObject {
   // The notification object, whose name is the last text said.
   QWidget& Notice() const { return *notice_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Say(const QString& text);
 
+  QWidget& window_;
   QWidget* notice_;
   QTimer settle_;
   QString pending_;

@@ -10,6 +10,7 @@ namespace kolvane {
 namespace {
 
 constexpr char kHidden[] = "kolvaneReaderHidden";
+constexpr char kWindow[] = "kolvaneReaderWindow";
 
 bool Hidden(const QObject* object) { return object && object->property(kHidden).toBool(); }
 
@@ -51,8 +52,11 @@ class WindowView : public QAccessibleWidget {
 // The key is the class name: only plain QWidget windows, never a dialog, a frame or any
 // other kind of window Qt describes better.
 QAccessibleInterface* WindowViewInterface(const QString& key, QObject* object) {
-  if (key != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+  if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (widget->isWindow() && object->property(kWindow).toBool())
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (key != QLatin1String("QWidget")) return nullptr;
   if (!widget->isWindow() || object->metaObject() != &QWidget::staticMetaObject) return nullptr;
   return new WindowView(widget);
 }
@@ -60,6 +64,11 @@ QAccessibleInterface* WindowViewInterface(const QString& key, QObject* object) {
 }  // namespace
 
 void InstallReaderView() { InstallReaderFactory(&WindowViewInterface); }
+
+void ReadAsWindow(QWidget& window) {
+  InstallReaderView();
+  window.setProperty(kWindow, true);
+}
 
 void HideFromReader(QWidget& widget) {
   InstallReaderView();

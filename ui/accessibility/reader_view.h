@@ -11,6 +11,10 @@ namespace kolvane {
 // of a window it has been asked about once.
 void InstallReaderView();
 
+// Makes `window`, a dialog, a reader's window (role Window, all its children listed). Call it
+// before the reader first asks about the window.
+void ReadAsWindow(QWidget& window);
+
 // Leaves `widget`, a child of a plain window, out of what a reader finds there: for
 // pictures that only decorate.
 void HideFromReader(QWidget& widget);

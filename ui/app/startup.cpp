@@ -11,6 +11,7 @@
 #include "ui/app/application_title.h"
 #include "ui/app/command_line.h"
 #include "ui/app/font_warm_up.h"
+#include "ui/app/qt_french.h"
 #include "ui/binding/error_box.h"
 #include "ui/binding/handler_guard.h"
 #include "ui/forms/tform1.h"
@@ -62,6 +63,8 @@ int StartKolvane(const StartupFiles& files, bool run_loop) {
 int RunKolvane(int& argc, char** argv) {
   QApplication app(argc, argv);
   if (const auto refused = CheckArguments(QApplication::arguments())) return Deliver(*refused);
+  // Without it, Qt's own menus and buttons stay in English: the program goes on.
+  InstallQtFrench(app);
   // QApplication switched the C library to the user's locale; the number rules are the
   // program's own, so C's number formatting stays neutral.
   std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,8 @@
 #include "ui/forms/purchasing_power_design.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVariant>
 
 #include "core/price_series.h"
 #include "ui/design/design_controls.h"
@@ -11,6 +13,7 @@ namespace kolvane {
 namespace {
 
 constexpr int kWindowWidth = 460;
+constexpr char kFault[] = "kolvaneFault";
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -25,8 +28,9 @@ QLabel* Caption(QDialog& window, const char* name, const QString& text, QWidget&
   return caption;
 }
 
-QLineEdit* Field(QDialog& window, const char* name, const char* reader_name, int width) {
-  auto* field = NamedControl<QLineEdit>(window, name);
+template <class Edit = QLineEdit>
+Edit* Field(QDialog& window, const char* name, const char* reader_name, int width) {
+  auto* field = NamedControl<Edit>(window, name);
   field->setAccessibleName(QString::fromUtf8(reader_name));
   if (width > 0) field->setFixedWidth(width);
   return field;
@@ -48,7 +52,46 @@ QLabel* Note(QDialog& window, const char* name, const QColor& colour, int lines)
   return note;
 }
 
+QComboBox* MoneyList(QDialog& window, const char* name) {
+  auto* list = NamedControl<QComboBox>(window, name);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return list;
+}
+
+// A list of moneys after its field, captioned « en » (« 12500 en francs »). Qt names a list
+// on Linux by the item chosen, and a reader by its caption: the caption's name to a reader is
+// the list's, « Monnaie du montant ».
+QHBoxLayout* InMoney(QDialog& window, const char* caption_name, const char* reader_name,
+                     QComboBox& list) {
+  auto* caption = Caption(window, caption_name, QStringLiteral("en"), list);
+  caption->setAccessibleName(QString::fromUtf8(reader_name));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(6);
+  row->addWidget(caption);
+  row->addWidget(&list);
+  row->addStretch(1);
+  return row;
+}
+
 }  // namespace
+
+QColor AnswerColour() { return QColor(0, 0, 0); }
+
+QColor HintColour() { return QColor(70, 70, 70); }
+
+QColor ProblemColour() { return QColor(170, 0, 0); }
+
+QColor CautionColour() { return QColor(95, 65, 0); }
+
+void MarkFault(QLineEdit& field, bool at_fault) {
+  if (field.property(kFault).toBool() == at_fault) return;
+  field.setProperty(kFault, at_fault);
+  // A style sheet only while marked: the field keeps the design's own look otherwise.
+  field.setStyleSheet(at_fault ? QStringLiteral("QLineEdit { border: 2px solid %1; padding: 0 1px; "
+                                                "background: white; color: black; }")
+                                     .arg(ProblemColour().name())
+                               : QString());
+}
 
 PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   window.setObjectName(QStringLiteral("PurchasingPowerWindow"));
@@ -58,23 +101,25 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   window.setPalette(DesignPalette());
   window.setFont(SansFace(13));
 
-  const QColor black(0, 0, 0), warning(150, 30, 0), grey(70, 70, 70);
+  const QColor black(0, 0, 0), grey(70, 70, 70);
   PurchasingPowerDesign d{};
-  d.Amount = Field(window, "Amount", "Montant", 150);
-  d.AmountMoney = Note(window, "AmountMoney", black, 1);
+  d.Amount = Field<NumberEdit>(window, "Amount", "Montant", 150);
+  d.AmountMoney = MoneyList(window, "AmountMoney");
   d.Country = NamedControl<QComboBox>(window, "Country");
   d.Country->setAccessibleName(QStringLiteral("Pays"));
   for (const PriceSeries& series : AllPriceSeries()) d.Country->addItem(FromUtf8(series.country));
   d.FromYear = Field(window, "FromYear", "Année du montant", 70);
   d.FromYears = Note(window, "FromYears", grey, 1);
   d.ToYear = Field(window, "ToYear", "Année de comparaison", 70);
-  d.Sentence = Note(window, "Sentence", black, 2);
+  d.Sentence = Note(window, "Sentence", black, 3);
   d.Sentence->setFont(SansFace(14, true));
-  d.Sentence->setMinimumHeight(d.Sentence->fontMetrics().lineSpacing() * 2);
+  d.Sentence->setMinimumHeight(d.Sentence->fontMetrics().lineSpacing() * 3);
+  d.Problem = Note(window, "Problem", ProblemColour(), 2);
+  d.Problem->setFont(SansFace(13, true));
   d.Value = Field(window, "Value", "Valeur", 150);
   d.Value->setReadOnly(true);
-  d.ValueMoney = Note(window, "ValueMoney", black, 1);
-  d.Warning = Note(window, "Warning", warning, 2);
+  d.ValueMoney = MoneyList(window, "ValueMoney");
+  d.Warning = Note(window, "Warning", CautionColour(), 2);
   d.Source = Note(window, "Source", grey, 2);
   d.Source->setFont(SansFace(11));
   d.Source->setMinimumHeight(d.Source->fontMetrics().lineSpacing() * 2);
@@ -89,7 +134,8 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   grid->setColumnStretch(2, 1);
   grid->addWidget(Caption(window, "AmountCaption", QStringLiteral("&Montant"), *d.Amount), 0, 0);
   grid->addWidget(d.Amount, 0, 1);
-  grid->addWidget(d.AmountMoney, 0, 2);
+  grid->addLayout(InMoney(window, "AmountMoneyCaption", "Monnaie du montant", *d.AmountMoney), 0,
+                  2);
   grid->addWidget(Caption(window, "CountryCaption", QStringLiteral("&Pays"), *d.Country), 1, 0);
   grid->addWidget(d.Country, 1, 1);
   grid->addWidget(
@@ -100,18 +146,22 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
       Caption(window, "ToYearCaption", QStringLiteral("Année de &comparaison"), *d.ToYear), 3, 0);
   grid->addWidget(d.ToYear, 3, 1, Qt::AlignLeft);
   grid->addWidget(d.Sentence, 4, 0, 1, 3);
-  grid->addWidget(Caption(window, "ValueCaption", QStringLiteral("&Valeur"), *d.Value), 5, 0);
-  grid->addWidget(d.Value, 5, 1);
-  grid->addWidget(d.ValueMoney, 5, 2);
-  grid->addWidget(d.Warning, 6, 0, 1, 3);
-  grid->addWidget(d.Source, 7, 0, 1, 3);
-  grid->addWidget(d.CloseButton, 8, 2, Qt::AlignRight);
+  grid->addWidget(d.Problem, 5, 0, 1, 3);
+  grid->addWidget(Caption(window, "ValueCaption", QStringLiteral("&Valeur"), *d.Value), 6, 0);
+  grid->addWidget(d.Value, 6, 1);
+  grid->addLayout(InMoney(window, "ValueMoneyCaption", "Monnaie du résultat", *d.ValueMoney), 6,
+                  2);
+  grid->addWidget(d.Warning, 7, 0, 1, 3);
+  grid->addWidget(d.Source, 8, 0, 1, 3);
+  grid->addWidget(d.CloseButton, 9, 2, Qt::AlignRight);
 
-  QWidget::setTabOrder(d.Amount, d.Country);
+  QWidget::setTabOrder(d.Amount, d.AmountMoney);
+  QWidget::setTabOrder(d.AmountMoney, d.Country);
   QWidget::setTabOrder(d.Country, d.FromYear);
   QWidget::setTabOrder(d.FromYear, d.ToYear);
   QWidget::setTabOrder(d.ToYear, d.Value);
-  QWidget::setTabOrder(d.Value, d.CloseButton);
+  QWidget::setTabOrder(d.Value, d.ValueMoney);
+  QWidget::setTabOrder(d.ValueMoney, d.CloseButton);
 
   // Tall enough for the longest texts at this width: the window never grows as they change.
   window.setFixedSize(kWindowWidth, grid->hasHeightForWidth()

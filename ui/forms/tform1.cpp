@@ -17,6 +17,7 @@
 #include "ui/platform/links.h"
 #include "ui/platform/stay_on_top.h"
 #include "ui/platform/window_system.h"
+#include "ui/widgets/number_clipboard.h"
 
 namespace kolvane {
 
@@ -64,6 +65,10 @@ void TForm1::Wire() {
   ConnectHandler(d_.SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   ConnectHandler(d_.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
   ForwardEntryKeys(*d_.Edit1, *this);
+  // Pasted amounts lose the blanks around them; the fields copy plain numbers.
+  NumberClipboard::Install(*d_.Edit1, NumberClipboard::Paste::kTrimmed, seps_);
+  NumberClipboard::Install(*d_.Edit2, NumberClipboard::Paste::kTrimmed, seps_);
+  NumberClipboard::Install(*d_.RxCalcEdit, NumberClipboard::Paste::kTrimmed, seps_);
   ConnectHandler(d_.CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
   ConnectHandler(d_.CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
   ConnectHandler(d_.SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
@@ -251,8 +256,10 @@ void TForm1::ApplicationEnding() noexcept {
 }
 
 void TForm1::PurchasingPowerButtonClick() {
-  if (!power_window_) power_window_ = new PurchasingPowerWindow(seps_, *this);
-  power_window_->Open(edit1_.Text(), converter_.Selected().code, state_.PremierPlan);
+  if (!power_window_) power_window_ = new PurchasingPowerWindow(seps_, state_, *this);
+  // Shown or not, the window takes the amount as it stands now, in the money it is in.
+  power_window_->TakeAmount(edit1_.Text(), converter_.Selected().code, state_.Euro);
+  power_window_->Open(state_.PremierPlan);
 }
 
 // Application-modal without a nested event loop: the dialog's handlers then run as

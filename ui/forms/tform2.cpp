@@ -5,6 +5,7 @@
 
 #include "form/entry_rules.h"
 #include "ui/binding/form_glue.h"
+#include "ui/widgets/number_clipboard.h"
 
 namespace kolvane {
 
@@ -29,6 +30,7 @@ void TForm2::Wire() {
   ConnectHandler(d_.Point, &QCheckBox::toggled, this, [this] { PointClick(); });
   ConnectHandler(d_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   ForwardEntryKeys(*d_.Edit1, *this);
+  NumberClipboard::Install(*d_.Edit1, NumberClipboard::Paste::kTrimmed, seps_);
 }
 
 bool TForm2::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/calculator_popup.h"
 
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include "ui/binding/form_glue.h"
 #include "ui/design/design_controls.h"
+#include "ui/widgets/number_clipboard.h"
 
 namespace kolvane {
 namespace {
@@ -143,6 +145,10 @@ void CalculatorPopup::keyPressEvent(QKeyEvent* event) {
 }
 
 std::function<void()> CalculatorPopup::KeyHandler(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::Copy))
+    return [this] {
+      QGuiApplication::clipboard()->setText(PlainNumberText(display_->text(), seps_));
+    };
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

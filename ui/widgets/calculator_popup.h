@@ -2,7 +2,8 @@
 // and the same keys on the keyboard. The arithmetic is the core's Calculator.
 //
 // Keyboard: digits, "." "," and the decimal separator, + - * x / : = %, c for Clear,
-// Delete for Clear, F9 for the sign, Backspace, Enter to accept, Escape to cancel.
+// Delete for Clear, F9 for the sign, Backspace, Enter to accept, Escape to cancel, Ctrl+C
+// to copy the display as a plain number ("1234,5").
 // A screen reader finds the display focused as the calculator opens, and hears each new
 // value of the display.
 #pragma once
