@@ -1,11 +1,17 @@
 #include "cli/arguments.h"
 
+#include <getopt.h>
+
 #include <charconv>
+#include <cstdlib>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/price_series.h"
 #include "core/terminal_quote.h"
 #include "core/text_conversion.h"
+#include "core/year_text.h"
 
 namespace kolvane {
 namespace {
@@ -46,14 +52,6 @@ std::optional<char> DelimiterOf(std::string_view text) {
   return text[0];
 }
 
-// A year written in four digits at most, without sign.
-std::optional<int> YearOf(std::string_view text) {
-  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != text.npos) {
-    return std::nullopt;
-  }
-  return WholeNumber(text);
-}
-
 bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text) != nullptr; }
 
 // What the options met so far ask for.
@@ -62,14 +60,14 @@ struct ArgumentState {
   bool help = false, version = false, list = false, precise = false, legal = false;
   std::optional<CliColumn> column;
   bool delimiter_given = false, tsv = false;
-  std::string_view table_only;  // the first option of the table mode met
 };
 
-// One option: its names, the value it takes (what it must be, in French; empty for none),
-// whether it serves only with --column, and how it is stored (false: the value does not fit).
+// One option: its long name (without "--"), its letter (0 for none), the value it takes (what
+// it must be, in French; empty for none), whether it serves only with --column, and how it is
+// stored (false: the value does not fit).
 struct OptionRule {
-  std::string_view name;
-  std::string_view short_name;
+  const char* name;
+  char letter;
   std::string_view value_wanted;
   bool table_only;
   bool (*store)(ArgumentState& state, std::string_view value);
@@ -80,104 +78,76 @@ constexpr std::string_view kColumnWanted =
 constexpr std::string_view kYearWanted = "une année en chiffres, comme 1985";
 
 constexpr OptionRule kOptionRules[] = {
-    {"--help", "-h", {}, false, [](ArgumentState& s, std::string_view) { return s.help = true; }},
-    {"--version",
-     "-V",
+    {"help", 'h', {}, false, [](ArgumentState& s, std::string_view) { return s.help = true; }},
+    {"version",
+     'V',
      {},
      false,
      [](ArgumentState& s, std::string_view) { return s.version = true; }},
-    {"--list", {}, {}, false, [](ArgumentState& s, std::string_view) { return s.list = true; }},
-    {"--precise",
-     {},
-     {},
-     false,
-     [](ArgumentState& s, std::string_view) { return s.precise = true; }},
-    {"--legal", {}, {}, false, [](ArgumentState& s, std::string_view) { return s.legal = true; }},
-    {"--plain",
-     {},
+    {"list", 0, {}, false, [](ArgumentState& s, std::string_view) { return s.list = true; }},
+    {"precise", 0, {}, false, [](ArgumentState& s, std::string_view) { return s.precise = true; }},
+    {"legal", 0, {}, false, [](ArgumentState& s, std::string_view) { return s.legal = true; }},
+    {"plain",
+     0,
      {},
      false,
      [](ArgumentState& s, std::string_view) { return s.options.plain = true; }},
-    {"--line-buffered",
-     {},
+    {"line-buffered",
+     0,
      {},
      false,
      [](ArgumentState& s, std::string_view) { return s.options.line_buffered = true; }},
-    {"--via",
-     {},
-     "un nombre de décimales de 3 à 18",
-     false,
+    {"via", 0, "un nombre de décimales de 3 à 18", false,
      [](ArgumentState& s, std::string_view value) {
        const std::optional<int> decimals = WholeNumber(value);
        if (!decimals || *decimals < kMinViaDecimals || *decimals > kMaxViaDecimals) return false;
        s.options.euro_step_decimals = decimals;
        return true;
      }},
-    {"--column",
-     {},
-     kColumnWanted,
-     false,
+    {"column", 0, kColumnWanted, false,
      [](ArgumentState& s, std::string_view value) {
        return (s.column = ColumnOf(value)) != std::nullopt;
      }},
-    {"--currency-column",
-     {},
-     kColumnWanted,
-     true,
+    {"currency-column", 0, kColumnWanted, true,
      [](ArgumentState& s, std::string_view value) {
        return (s.options.table.currency_column = ColumnOf(value)) != std::nullopt;
      }},
-    {"--year-column",
-     {},
-     kColumnWanted,
-     true,
+    {"year-column", 0, kColumnWanted, true,
      [](ArgumentState& s, std::string_view value) {
        return (s.options.table.year_column = ColumnOf(value)) != std::nullopt;
      }},
-    {"--delimiter",
-     {},
-     "un seul caractère ASCII autre qu'un guillemet ou un saut de ligne",
-     true,
+    {"delimiter", 0, "un seul caractère ASCII autre qu'un guillemet ou un saut de ligne", true,
      [](ArgumentState& s, std::string_view value) {
        const std::optional<char> delimiter = DelimiterOf(value);
        if (!delimiter) return false;
        s.options.table.delimiter = *delimiter;
        return s.delimiter_given = true;
      }},
-    {"--tsv", {}, {}, true, [](ArgumentState& s, std::string_view) { return s.tsv = true; }},
-    {"--header",
-     {},
+    {"tsv", 0, {}, true, [](ArgumentState& s, std::string_view) { return s.tsv = true; }},
+    {"header",
+     0,
      {},
      true,
      [](ArgumentState& s, std::string_view) { return s.options.table.header = true; }},
-    {"--append",
-     {},
+    {"append",
+     0,
      {},
      true,
      [](ArgumentState& s, std::string_view) { return s.options.table.append = true; }},
-    {"--group",
-     {},
+    {"group",
+     0,
      {},
      true,
      [](ArgumentState& s, std::string_view) { return s.options.table.group = true; }},
-    {"--year",
-     {},
-     kYearWanted,
-     false,
+    {"year", 0, kYearWanted, false,
      [](ArgumentState& s, std::string_view value) {
-       return (s.options.year = YearOf(value)) != std::nullopt;
+       return (s.options.year = ReadYear(value)) != std::nullopt;
      }},
-    {"--to-year",
-     {},
-     kYearWanted,
-     false,
+    {"to-year", 0, kYearWanted, false,
      [](ArgumentState& s, std::string_view value) {
-       return (s.options.to_year = YearOf(value)) != std::nullopt;
+       return (s.options.to_year = ReadYear(value)) != std::nullopt;
      }},
-    {"--country",
-     {},
-     "un code de pays : FR, AT ou FI",
-     false,
+    {"country", 0, "un code de pays : FR, AT ou FI", false,
      [](ArgumentState& s, std::string_view value) {
        const PriceSeries* series = SeriesOfCountry(value);
        if (series) s.options.country = series->country_code;
@@ -185,41 +155,135 @@ constexpr OptionRule kOptionRules[] = {
      }},
 };
 
-// The rule of `arg`: its name or short name, or "--name=VALUE" for an option with a value.
-const OptionRule* RuleOf(std::string_view arg) {
+std::string LongName(const OptionRule& rule) { return std::string("--") + rule.name; }
+
+// getopt_long answers kOptionRules[i], met by its long name, with kRuleCode + i, and by its
+// letter with the letter.
+constexpr int kRuleCode = 256;
+
+const OptionRule& RuleOfCode(int code) {
+  if (code >= kRuleCode) return kOptionRules[code - kRuleCode];
   for (const OptionRule& rule : kOptionRules) {
-    if (arg == rule.name || (!rule.short_name.empty() && arg == rule.short_name)) return &rule;
-    if (!rule.value_wanted.empty() && arg.size() > rule.name.size() && arg.starts_with(rule.name) &&
-        arg[rule.name.size()] == '=') {
-      return &rule;
-    }
+    if (rule.letter == code) return rule;
   }
-  return nullptr;
+  std::abort();  // getopt_long answers only the letters it was given
 }
 
-// Stores the option at args[i], stepping over its value when it is the next argument; the
-// French reason when it does not read.
-std::optional<std::string> StoreOption(ArgumentState& state, std::span<const std::string_view> args,
-                                       std::size_t& i) {
-  const std::string_view arg = args[i];
-  const OptionRule* rule = RuleOf(arg);
-  if (!rule) return "option inconnue : " + QuotedForTerminal(arg);
-  std::string_view value;
-  if (!rule->value_wanted.empty()) {
-    if (arg != rule->name) {
-      value = arg.substr(rule->name.size() + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return std::string(rule->name) + " attend " + std::string(rule->value_wanted);
+// getopt_long's view of kOptionRules: the long options, ended by a zero row.
+const option* LongOptions() {
+  static const std::vector<option> options = [] {
+    std::vector<option> all;
+    for (std::size_t i = 0; i < std::size(kOptionRules); ++i) {
+      const OptionRule& rule = kOptionRules[i];
+      all.push_back({rule.name, rule.value_wanted.empty() ? no_argument : required_argument,
+                     nullptr, kRuleCode + static_cast<int>(i)});
+    }
+    all.push_back({nullptr, 0, nullptr, 0});
+    return all;
+  }();
+  return options.data();
+}
+
+// "-": every operand answered in its place (code 1), so that options come anywhere even under
+// POSIXLY_CORRECT; ":": a missing value answered apart from an unknown option; the letters.
+const char* ShortOptions() {
+  static const std::string letters = [] {
+    std::string all = "-:";
+    for (const OptionRule& rule : kOptionRules) {
+      if (rule.letter != 0) all += rule.letter;
+    }
+    return all;
+  }();
+  return letters.c_str();
+}
+
+// The arguments as getopt_long reads them: a program name, then each argument copied as a C
+// string. A negative amount is given without its "-", so that getopt_long takes it for an
+// operand; Original gives back each argument whole.
+class GetoptArguments {
+ public:
+  explicit GetoptArguments(std::span<const std::string_view> args) : args_(args) {
+    copies_.emplace_back("kolvane-convert");
+    for (std::string_view arg : args) copies_.emplace_back(arg);
+    for (std::size_t i = 0; i < copies_.size(); ++i) {
+      const bool negative = i > 0 && LooksLikeNegativeAmount(args_[i - 1]);
+      starts_.push_back(copies_[i].data() + (negative ? 1 : 0));
+    }
+    argv_ = starts_;
+    argv_.push_back(nullptr);
+  }
+
+  int Count() const { return static_cast<int>(starts_.size()); }
+  char** Argv() { return argv_.data(); }
+
+  // The argument whose copy `text` is, or the part of it from `text` on ("--via=3" gives "3"
+  // for the text after "="), with every byte of the argument, NULs included.
+  std::string_view Original(const char* text) const {
+    for (std::size_t i = 1; i < copies_.size(); ++i) {
+      if (text == starts_[i]) return args_[i - 1];
+      const char* first = copies_[i].data();
+      if (text >= first && text <= first + copies_[i].size()) {
+        return args_[i - 1].substr(static_cast<std::size_t>(text - first));
+      }
+    }
+    return {};
+  }
+
+ private:
+  std::span<const std::string_view> args_;
+  std::vector<std::string> copies_;
+  std::vector<char*> starts_;  // where getopt_long reads each argument
+  std::vector<char*> argv_;    // starts_ and a null, in the order getopt_long leaves them
+};
+
+// The long options whose name begins with `given` (the text between "--" and any "=").
+std::vector<std::string> LongNamesBeginningWith(std::string_view given) {
+  std::vector<std::string> names;
+  for (const OptionRule& rule : kOptionRules) {
+    if (std::string_view(rule.name).starts_with(given)) names.push_back(LongName(rule));
+  }
+  return names;
+}
+
+// "--a, --b ou --c".
+std::string ListInFrench(const std::vector<std::string>& names) {
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " ou " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
+// The French reason of getopt_long's refusal `code` ('?' or ':'), once it has answered it.
+std::string RefusalOfGetopt(int code, const GetoptArguments& command_line, char** argv) {
+  if (code == ':') {
+    const OptionRule& rule = RuleOfCode(optopt);
+    return LongName(rule) + " attend " + std::string(rule.value_wanted);
+  }
+  // An unknown letter (one past 0x7F comes back negative, as a char).
+  if (optopt != 0 && optopt < kRuleCode) {
+    return "option inconnue : " + QuotedForTerminal(std::string{'-', static_cast<char>(optopt)});
+  }
+  // A long option, whole: unknown, ambiguous, or given a value it takes none of.
+  const std::string_view arg = command_line.Original(argv[optind - 1]);
+  if (optopt == 0) {
+    const std::string_view given = arg.substr(2, arg.find('=') - 2);
+    const std::vector<std::string> names = LongNamesBeginningWith(given);
+    if (!given.empty() && names.size() > 1) {
+      return "option ambiguë : " + QuotedForTerminal(arg) + " (" + ListInFrench(names) + ")";
     }
   }
-  if (!rule->store(state, value)) {
-    return std::string(rule->name) + " attend " + std::string(rule->value_wanted) + ", pas " +
-           QuotedForTerminal(value);
-  }
-  if (rule->table_only && state.table_only.empty()) state.table_only = rule->name;
-  return std::nullopt;
+  return "option inconnue : " + QuotedForTerminal(arg);
+}
+
+// Stores `rule`'s option with `value` (empty for one that takes none); the French reason when
+// the value does not fit.
+std::optional<std::string> StoreOption(ArgumentState& state, const OptionRule& rule,
+                                       std::string_view value) {
+  if (rule.store(state, value)) return std::nullopt;
+  return LongName(rule) + " attend " + std::string(rule.value_wanted) + ", pas " +
+         QuotedForTerminal(value);
 }
 
 // The checks and operands of the table mode: FROM [TO] [FILE], without FROM when each
@@ -284,19 +348,31 @@ std::optional<std::string> YearProblem(const CliOptions& options) {
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   ArgumentState state;
   CliOptions& options = state.options;
+  const OptionRule* table_only = nullptr;  // the first option of the table mode met
   std::vector<std::string_view> positional;
-  bool options_ended = false;
 
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    if (options_ended || arg == "-" || arg.empty() || arg[0] != '-' ||
-        LooksLikeNegativeAmount(arg)) {
-      positional.push_back(arg);
-    } else if (arg == "--") {
-      options_ended = true;
-    } else if (std::optional<std::string> problem = StoreOption(state, args, i)) {
+  GetoptArguments command_line(args);
+  char** argv = command_line.Argv();
+  opterr = 0;  // the refusals are worded here, in French
+  optind = 0;  // a whole new scan: getopt_long keeps its place between calls
+  for (int code; (code = getopt_long(command_line.Count(), argv, ShortOptions(), LongOptions(),
+                                     nullptr)) != -1;) {
+    if (code == 1) {
+      positional.push_back(command_line.Original(optarg));
+      continue;
+    }
+    if (code == '?' || code == ':') return Refuse(RefusalOfGetopt(code, command_line, argv));
+    const OptionRule& rule = RuleOfCode(code);
+    const std::string_view value =
+        rule.value_wanted.empty() ? std::string_view() : command_line.Original(optarg);
+    if (std::optional<std::string> problem = StoreOption(state, rule, value)) {
       return Refuse(std::move(*problem));
     }
+    if (rule.table_only && !table_only) table_only = &rule;
+  }
+  // What follows "--".
+  for (int i = optind; i < command_line.Count(); ++i) {
+    positional.push_back(command_line.Original(argv[i]));
   }
 
   if (state.help) {
@@ -311,8 +387,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (state.precise) options.rounding = Rounding::kFour;
   if (state.legal) options.rounding = Rounding::kSubunit;
   if (state.list) {
-    if (!positional.empty() || state.column || !state.table_only.empty() || options.year ||
-        options.to_year || !options.country.empty()) {
+    if (!positional.empty() || state.column || table_only || options.year || options.to_year ||
+        !options.country.empty()) {
       return Refuse("--list ne prend pas d'autre argument");
     }
     options.command = CliCommand::kList;
@@ -323,9 +399,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     return TableArguments(std::move(options), *state.column, state.tsv, state.delimiter_given,
                           positional);
   }
-  if (!state.table_only.empty()) {
-    return Refuse(std::string(state.table_only) + " ne sert qu'avec --column");
-  }
+  if (table_only) return Refuse(LongName(*table_only) + " ne sert qu'avec --column");
   // With --year the amount alone will do: its currency is the money of its year.
   const std::size_t least = options.year ? 1 : 2;
   if (positional.size() < least) {

@@ -65,8 +65,11 @@ struct ParsedArguments {
   std::string error;
 };
 
-// Reads the arguments after the program name. Options may come anywhere; "--" ends them,
-// and a "-" followed by a digit, "." or "," is a negative amount, not an option.
+// Reads the arguments after the program name, with getopt_long: options may come anywhere;
+// a long option takes its value as "--via=3" or as the next argument, and may be shortened
+// while no other option begins the same way ("--prec"); "--" ends the options; a "-" followed
+// by a digit, "." or "," is a negative amount, not an option. getopt_long keeps its place in
+// globals, reset here at each call: call it from one thread at a time.
 // --help and --version win over everything else that is well formed.
 // With --column, the operands are FROM [TO] [FILE], or [TO] [FILE] with --currency-column or
 // --year-column; an operand that could be either is TO when it is a currency code ("./FRF"

@@ -60,6 +60,11 @@ Les nombres sont lus et écrits dans le format de la langue de l'utilisateur (LC
 LC_NUMERIC, LANG) : séparateur décimal, séparateur de milliers. Les résultats sont arrondis
 exactement, au plus proche, la moitié s'éloignant de zéro.
 
+Une option longue peut être abrégée tant qu'aucune autre ne commence de même : --prec
+vaut --precise. Sa valeur suit « = » ou vient en argument suivant : --via=3 ou --via 3.
+« -- » termine les options. Un argument fait d'un « - » suivi d'un chiffre, d'un point ou
+d'une virgule est un montant négatif (-12,5), jamais une option.
+
 Options :
   --precise            arrondit à 4 décimales (2 par défaut)
   --legal              arrondit à la subdivision de la monnaie d'arrivée (aucune décimale

@@ -42,6 +42,8 @@ TEST(KolvaneConvert, ConvertsOneAmount) {
       {"national to national at full precision", kFr, {"100", "DEM", "FRF"}, "335,39\n"},
       {"national to national via 3 decimals", kFr, {"100", "DEM", "FRF", "--via", "3"}, "335,38\n"},
       {"--via=N form", kFr, {"--via=3", "100", "DEM", "FRF"}, "335,38\n"},
+      {"an option abbreviated", kFr, {"--prec", "100", "FRF"}, "15,2449\n"},
+      {"\"--\" ends the options", kFr, {"--legal", "--", "-1", "EUR", "FRF"}, "-6,56\n"},
       {"legal: no sub-unit for the lira",
        kFr,
        {"--legal", "100", "EUR", "ITL"},
@@ -179,6 +181,9 @@ struct UsageCase {
 TEST(KolvaneConvert, UsageErrorsExitTwoAndConvertNothing) {
   const UsageCase cases[] = {
       {"unknown option", {"--round", "1", "EUR", "FRF"}, "option inconnue : '--round'"},
+      {"ambiguous abbreviation",
+       {"--l", "1", "EUR", "FRF"},
+       "option ambiguë : '--l' (--list, --legal ou --line-buffered)"},
       {"--via below 3", {"--via", "2", "1", "DEM", "FRF"}, "de 3 à 18, pas '2'"},
       {"--via not a number", {"--via=x", "1", "DEM", "FRF"}, "pas 'x'"},
       {"--via without its value", {"1", "DEM", "FRF", "--via"}, "--via attend"},

@@ -47,6 +47,26 @@ TEST(CalcValueText, AtMostTwoDecimalsWithoutTrailingZeros) {
   }
 }
 
+// Past 10^14 the 18 significant digits FormatNumber keeps reach only the thousandths, and the
+// cent is cut from them: the value nearest "401000139312046,64448888888886" (a fuzzer's find)
+// is 401000139312046.6445007..., 401000139312046.645 at 18 digits, written ",65" as
+// FormatNumber writes it, 0.0055 above the value.
+TEST(CalcValueText, CutsTheCentFromTheEighteenDigitsAsFormatNumberDoes) {
+  const Separators arabic{U'\u066B', U'\u066C'};
+  const Extended value = CalcEditValue("401000139312046,64448888888886", arabic);
+  EXPECT_GT(value - 401000139312046, 0.6445L);  // beyond the tie by 7e-7
+  const std::string written = CalcValueText(value, arabic);
+  EXPECT_EQ(written, "401000139312046\u066B65");
+  EXPECT_EQ(written, FormatNumber("0.00", value, arabic));
+  const Extended again = CalcEditValue(written, arabic);
+  EXPECT_GT(again - value, 0.005L);
+  EXPECT_LT(again - value, 0.0055L);
+
+  // Below 10^14 four decimals remain, and the text stays within half a cent of the value.
+  const Extended smaller = CalcEditValue("40100013931204,6444888", kFrench);
+  EXPECT_EQ(CalcValueText(smaller, kFrench), "40100013931204,64");
+}
+
 struct SetTextCase {
   const char* rule;
   Separators seps;
