@@ -12,7 +12,7 @@
 namespace kolvane {
 namespace {
 
-constexpr int kWindowWidth = 460;
+constexpr int kWindowWidth = 540;
 constexpr char kFault[] = "kolvaneFault";
 
 QString FromUtf8(std::string_view text) {
@@ -55,6 +55,8 @@ QLabel* Note(QDialog& window, const char* name, const QColor& colour, int lines)
 QComboBox* MoneyList(QDialog& window, const char* name) {
   auto* list = NamedControl<QComboBox>(window, name);
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // While its year is not yet one of the series, no money is shown: it will be its year's.
+  list->setPlaceholderText(QStringLiteral("selon l'année"));
   return list;
 }
 
@@ -103,7 +105,7 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
 
   const QColor black(0, 0, 0), grey(70, 70, 70);
   PurchasingPowerDesign d{};
-  d.Amount = Field<NumberEdit>(window, "Amount", "Montant", 150);
+  d.Amount = Field<NumberEdit>(window, "Amount", "Montant", 140);
   d.AmountMoney = MoneyList(window, "AmountMoney");
   d.Country = NamedControl<QComboBox>(window, "Country");
   d.Country->setAccessibleName(QStringLiteral("Pays"));
@@ -111,18 +113,20 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   d.FromYear = Field(window, "FromYear", "Année du montant", 70);
   d.FromYears = Note(window, "FromYears", grey, 1);
   d.ToYear = Field(window, "ToYear", "Année de comparaison", 70);
-  d.Sentence = Note(window, "Sentence", black, 3);
+  // Four lines: a sentence of two 40-digit numbers holds them whole.
+  d.Sentence = Note(window, "Sentence", black, 4);
   d.Sentence->setFont(SansFace(14, true));
-  d.Sentence->setMinimumHeight(d.Sentence->fontMetrics().lineSpacing() * 3);
-  d.Problem = Note(window, "Problem", ProblemColour(), 2);
+  d.Sentence->setMinimumHeight(d.Sentence->fontMetrics().lineSpacing() * 4);
+  d.Problem = Note(window, "Problem", ProblemColour(), 1);
   d.Problem->setFont(SansFace(13, true));
-  d.Value = Field(window, "Value", "Valeur", 150);
+  d.Problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  d.Value = Field(window, "Value", "Valeur", 140);
   d.Value->setReadOnly(true);
   d.ValueMoney = MoneyList(window, "ValueMoney");
   d.Warning = Note(window, "Warning", CautionColour(), 2);
-  d.Source = Note(window, "Source", grey, 2);
+  d.Source = Note(window, "Source", grey, 3);
   d.Source->setFont(SansFace(11));
-  d.Source->setMinimumHeight(d.Source->fontMetrics().lineSpacing() * 2);
+  d.Source->setMinimumHeight(d.Source->fontMetrics().lineSpacing() * 3);
   d.CloseButton = NamedControl<QPushButton>(window, "CloseButton", QStringLiteral("&Fermer"));
   // Enter in a field presses nothing: the answer is already there.
   d.CloseButton->setAutoDefault(false);
@@ -145,15 +149,16 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   grid->addWidget(
       Caption(window, "ToYearCaption", QStringLiteral("Année de &comparaison"), *d.ToYear), 3, 0);
   grid->addWidget(d.ToYear, 3, 1, Qt::AlignLeft);
+  // The reason of a fault in the answer's room, never beside an answer: one or the other.
   grid->addWidget(d.Sentence, 4, 0, 1, 3);
-  grid->addWidget(d.Problem, 5, 0, 1, 3);
-  grid->addWidget(Caption(window, "ValueCaption", QStringLiteral("&Valeur"), *d.Value), 6, 0);
-  grid->addWidget(d.Value, 6, 1);
-  grid->addLayout(InMoney(window, "ValueMoneyCaption", "Monnaie du résultat", *d.ValueMoney), 6,
+  grid->addWidget(d.Problem, 4, 0, 1, 3);
+  grid->addWidget(Caption(window, "ValueCaption", QStringLiteral("&Valeur"), *d.Value), 5, 0);
+  grid->addWidget(d.Value, 5, 1);
+  grid->addLayout(InMoney(window, "ValueMoneyCaption", "Monnaie du résultat", *d.ValueMoney), 5,
                   2);
-  grid->addWidget(d.Warning, 7, 0, 1, 3);
-  grid->addWidget(d.Source, 8, 0, 1, 3);
-  grid->addWidget(d.CloseButton, 9, 2, Qt::AlignRight);
+  grid->addWidget(d.Warning, 6, 0, 1, 3);
+  grid->addWidget(d.Source, 7, 0, 1, 3);
+  grid->addWidget(d.CloseButton, 8, 2, Qt::AlignRight);
 
   QWidget::setTabOrder(d.Amount, d.AmountMoney);
   QWidget::setTabOrder(d.AmountMoney, d.Country);

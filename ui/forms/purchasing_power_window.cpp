@@ -56,7 +56,7 @@ void PurchasingPowerWindow::Wire() {
   d_.CloseButton->installEventFilter(this);
   d_.Amount->on_key_press = [this](char32_t typed) {
     char32_t kept = U'\0';
-    RunHandler([&] { kept = Edit1KeyPress(typed, state_.Point, seps_); });
+    RunHandler([&] { kept = FilterAmountKey(typed, state_.Point, seps_); });
     return kept;
   };
   NumberClipboard::Install(*d_.Amount, NumberClipboard::Paste::kUngrouped, seps_);

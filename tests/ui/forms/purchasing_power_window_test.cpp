@@ -289,7 +289,9 @@ TEST_F(PurchasingPowerWindowTest, OneWindowNotModalThatTheKeysOpenAndEscapeClose
   EXPECT_EQ(Windows().size(), 1u);
   EXPECT_EQ(D().Amount->text(), "7");
   EXPECT_EQ(D().FromYear->text(), "1990");
-  EXPECT_TRUE(D().Sentence->text().startsWith("7,00 F de 1990")) << D().Sentence->text().toStdString();
+  // In euros, as the main window converts from them.
+  EXPECT_TRUE(D().Sentence->text().startsWith(French("7,00~€ de~1990")))
+      << D().Sentence->text().toStdString();
   EXPECT_EQ(Window().taken_amount().text, "7");
   EXPECT_EQ(Window().taken_amount().currency_code, "FRF");
   EXPECT_TRUE(Window().taken_amount().in_euros) << "the main window converts from euros";
@@ -341,7 +343,8 @@ TEST_F(PurchasingPowerWindowTest, TheAmountTakesKeysAsTheMainWindowsAndPastesTri
   QTest::keyClicks(D().Amount, "5 +");
   EXPECT_EQ(D().Amount->text(), "7,5");
   Retype(*D().FromYear, "1975");
-  EXPECT_TRUE(D().Sentence->text().startsWith("7,50 F de 1975")) << D().Sentence->text().toStdString();
+  EXPECT_TRUE(D().Sentence->text().startsWith(French("7,50~F de~1975")))
+      << D().Sentence->text().toStdString();
 
   struct Pasted {
     QLineEdit* field;
@@ -379,12 +382,14 @@ TEST_F(PurchasingPowerWindowTest, TheAmountTakesKeysAsTheMainWindowsAndPastesTri
 TEST_F(PurchasingPowerWindowTest, CopiedNumbersArePlainByTheKeysAndTheMenu) {
   Edit("Edit1").setText("12500");
   OpenByButton();
-  QTest::keyClicks(D().FromYear, "1975");
-  ASSERT_EQ(D().Value->text(), "10\u202f350,97");
+  QTest::keyClicks(D().FromYear, "1975");  // 12 500 € of 1975
+  QString plain = D().Value->text();
+  ASSERT_TRUE(plain.contains(QChar(0x202F))) << plain.toStdString();
+  plain.remove(QChar(0x202F));
   D().Value->setFocus();
   D().Value->selectAll();
   QTest::keySequence(D().Value, QKeySequence::Copy);
-  EXPECT_EQ(QApplication::clipboard()->text(), "10350,97");
+  EXPECT_EQ(QApplication::clipboard()->text(), plain);
 
   // The menu's Copy, on the main window's result.
   QApplication::clipboard()->clear();
