@@ -35,6 +35,7 @@ packages=(
   libgmp-dev libdivide-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool trayer jwm python3 libxext6
   qt6-gtk-platformtheme  # a dark desktop palette (GTK_THEME=Adwaita:dark) in the screenshot test
+  qt6-translations-l10n  # Qt's own texts in French: the fields' menus, the standard buttons
   fonts-dejavu-core fonts-liberation fonts-urw-base35
   # the installed program: manual pages, the desktop's validators, the Debian package and
   # its checker

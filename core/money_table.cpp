@@ -4,21 +4,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/ascii_text.h"
+
 namespace kolvane {
 namespace {
 
 constexpr int kFromTheStart = 0;
 constexpr int kStillInUse = 9999;
-
-// Whether `text` is `name` in any case (ASCII letters only: the keys and codes are ASCII).
-bool SameName(std::string_view text, std::string_view name) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (text.size() != name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (lower(text[i]) != lower(name[i])) return false;
-  }
-  return true;
-}
 
 const Currency& Row(std::string_view code) {
   const Currency* currency = FindCurrencyOrEuro(code);
@@ -78,14 +70,15 @@ DecimalNumber Money::UnitsPerEuro() const {
   if (units_per_currency == 1) return rate;
   // rate × units, exact: the product of the two as integers, then the rate's exponent.
   const DecimalNumber digits = DecimalNumber::FromDigits(false, rate.Digits(), 0);
-  const DecimalNumber units = DecimalNumber::FromDigits(false, std::to_string(units_per_currency), 0);
+  const DecimalNumber units =
+      DecimalNumber::FromDigits(false, std::to_string(units_per_currency), 0);
   const DecimalNumber product = *RoundedRatio(digits, units, DecimalOne(), 0);
   return DecimalNumber::FromDigits(false, product.Digits(), product.Exponent() + rate.Exponent());
 }
 
 std::span<const Money> MoneysOfCountry(std::string_view country) {
   for (const Country& c : Countries()) {
-    if (SameName(country, c.code)) return c.moneys;
+    if (EqualsIgnoringCase(country, c.code)) return c.moneys;
   }
   return {};
 }
@@ -103,13 +96,13 @@ const Money& MoneyOfYear(std::string_view country, int year) {
 const Money* FindMoney(std::string_view country, std::string_view name, int year) {
   const std::span<const Money> moneys = MoneysOfCountry(country);
   for (const Money& money : moneys) {
-    if (SameName(name, money.key)) return &money;
+    if (EqualsIgnoringCase(name, money.key)) return &money;
   }
   // A code: the money of that code in use in the year, else the nearest before it, else the
   // first of that code.
   const Money* found = nullptr;
   for (const Money& money : moneys) {
-    if (!SameName(name, money.Code())) continue;
+    if (!EqualsIgnoringCase(name, money.Code())) continue;
     if (!found || money.first_year <= year) found = &money;
   }
   return found;
@@ -119,7 +112,8 @@ std::string_view CountryOfMoney(std::string_view name) {
   for (const Country& c : Countries()) {
     for (const Money& money : c.moneys) {
       if (money.currency->IsEuro()) continue;
-      if (SameName(name, money.key) || SameName(name, money.Code())) return c.code;
+      if (EqualsIgnoringCase(name, money.key) || EqualsIgnoringCase(name, money.Code()))
+        return c.code;
     }
   }
   return {};

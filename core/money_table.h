@@ -28,8 +28,8 @@ struct Money {
   std::string_view symbol;  // written after an amount ("F", "€"); empty: written by its name
 
   std::string_view Code() const { return currency->code; }  // ISO 4217: "FRF"
-  std::string_view Singular() const;                         // "ancien franc", "franc"
-  std::string_view Plural() const;                           // "anciens francs", "francs"
+  std::string_view Singular() const;                        // "ancien franc", "franc"
+  std::string_view Plural() const;                          // "anciens francs", "francs"
   // What is written after an amount: the symbol, else the name (plural from 2 on).
   std::string_view Shown(bool plural) const;
   bool InUse(int year) const { return year >= first_year && year <= last_year; }

@@ -1,28 +1,15 @@
 #include "core/price_series.h"
 
-#include <deque>
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/amount_text.h"
+#include "core/ascii_text.h"
 #include "core/money_table.h"
 
 namespace kolvane {
-namespace {
-
-// Whether `text` is `code` (upper case) in any case.
-bool IsCode(std::string_view text, std::string_view code) {
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  if (text.size() != code.size()) return false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    if (upper(text[i]) != code[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::span<const SeriesMoney> MakeSeriesMoneys(std::string_view country, int first_year) {
   // Kept for the program's life: the views point into them.
   static std::deque<std::vector<SeriesMoney>> made;
@@ -38,7 +25,7 @@ std::span<const SeriesMoney> MakeSeriesMoneys(std::string_view country, int firs
   return made.back();
 }
 
-bool SeriesMoney::HasCode(std::string_view text) const { return IsCode(text, code); }
+bool SeriesMoney::HasCode(std::string_view text) const { return EqualsIgnoringCase(text, code); }
 
 const SeriesMoney& PriceSeries::MoneyOf(int year) const {
   const SeriesMoney* money = &moneys.front();
@@ -59,7 +46,7 @@ const PriceSeries* SeriesOfMoney(std::string_view code) {
 
 const PriceSeries* SeriesOfCountry(std::string_view code) {
   for (const PriceSeries& series : AllPriceSeries()) {
-    if (IsCode(code, series.country_code)) return &series;
+    if (EqualsIgnoringCase(code, series.country_code)) return &series;
   }
   return nullptr;
 }

@@ -44,8 +44,8 @@ struct PriceSeries {
   // By first year; the first from first_year on. Made from the money table (money_table.h),
   // which every new caller reads instead.
   std::span<const SeriesMoney> moneys;
-  std::string_view country_code;              // ISO 3166: "FR"
-  std::string_view country_with_article;      // French: "la France", "l'Autriche"
+  std::string_view country_code;          // ISO 3166: "FR"
+  std::string_view country_with_article;  // French: "la France", "l'Autriche"
   // The months of base_year whose average is 100: 1 to 12 when it is the whole year.
   int base_first_month;
   int base_last_month;
@@ -57,6 +57,7 @@ struct PriceSeries {
   int link_year = 0;
   std::span<const std::string_view> earlier_indices = {};
   std::string_view earlier_file = {};  // the earlier table's published file in core/data
+  int earlier_base_year = 0;           // the year whose index is 100 in the earlier table
 
   // The first year of `indices`.
   int TableFirstYear() const { return link_year != 0 ? link_year : first_year; }
@@ -71,8 +72,8 @@ struct PriceSeries {
   // Whether a worth between the two years rests on the link of the two tables: one year
   // before link_year, the other after it.
   bool LeansOnLink(int year, int other) const {
-    return link_year != 0 && ((year < link_year && other > link_year) ||
-                              (other < link_year && year > link_year));
+    return link_year != 0 &&
+           ((year < link_year && other > link_year) || (other < link_year && year > link_year));
   }
   // Whether the index of `year` is one of the rough years'.
   bool IsRoughYear(int year) const { return year < rough_before; }

@@ -103,7 +103,8 @@ std::span<const PriceSeries> AllPriceSeries() {
        .file = "destatis-61111-0001.csv",
        .link_year = GermanyIndices().first_year,
        .earlier_indices = WestGermanyIndices().values,
-       .earlier_file = "destatis-5611103-west.csv"},
+       .earlier_file = "destatis-5611103-west.csv",
+       .earlier_base_year = 1995},
   }};
   return series;
 }

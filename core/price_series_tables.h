@@ -13,9 +13,9 @@ struct PublishedIndices {
   std::span<const std::string_view> values;  // one a year from first_year, as the file writes it
 };
 
-PublishedIndices FranceIndices();   // insee-011813530.csv
-PublishedIndices AustriaIndices();  // statistik-austria-lhki38.csv
-PublishedIndices FinlandIndices();  // statfin-11xy.csv
+PublishedIndices FranceIndices();       // insee-011813530.csv
+PublishedIndices AustriaIndices();      // statistik-austria-lhki38.csv
+PublishedIndices FinlandIndices();      // statfin-11xy.csv
 PublishedIndices NetherlandsIndices();  // cbs-71905ned.csv
 PublishedIndices WestGermanyIndices();  // destatis-5611103-west.csv, 1962 to 1999
 PublishedIndices GermanyIndices();      // destatis-61111-0001.csv, from 1991

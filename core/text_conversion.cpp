@@ -9,8 +9,9 @@ namespace {
 // other, nor under limits narrower than its 18 digits.
 FixedWidthConversion FixedWidthOf(const ConversionPath& path, const AmountLimits& limits,
                                   const Separators& read, const Separators& write) {
-  if (path.euro_step_decimals || limits.most_integer_digits < 18 || limits.most_decimals < 18)
+  if (path.euro_step_decimals || limits.most_integer_digits < 18 || limits.most_decimals < 18) {
     return FixedWidthConversion();
+  }
   return FixedWidthConversion(path.from_rate, path.to_rate, path.decimals, read, write);
 }
 

@@ -14,7 +14,9 @@ DecimalNumber Published(std::string_view text) {
 }
 
 // A positive decimal's digits as an integer: the value is Integer(x) * 10^x.Exponent().
-DecimalNumber Integer(const DecimalNumber& x) { return DecimalNumber::FromDigits(false, x.Digits(), 0); }
+DecimalNumber Integer(const DecimalNumber& x) {
+  return DecimalNumber::FromDigits(false, x.Digits(), 0);
+}
 
 // a × b, exact, for positive a and b: their digits multiplied as integers.
 DecimalNumber Times(const DecimalNumber& a, const DecimalNumber& b) {
@@ -33,7 +35,8 @@ bool AsWide(const DecimalNumber& x, Wide& value) {
 
 std::string DigitsOf(Wide value) {
   std::string digits;
-  for (; value != 0; value /= 10) digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
+  for (; value != 0; value /= 10)
+    digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
   return digits;
 }
 
@@ -63,6 +66,9 @@ ConversionPath WorthPath(const PriceSeries& series, const Money& from, int from_
 ConversionPath WorthPathOfUnits(const PriceSeries& series, const DecimalNumber& from_units,
                                 int from_year, const DecimalNumber& to_units, int to_year,
                                 int decimals) {
+  if (!series.HasYear(from_year) || !series.HasYear(to_year)) {
+    throw std::logic_error("a worth between years outside the series");
+  }
   DecimalNumber from_rate = Times(Published(series.IndexText(from_year)), from_units);
   DecimalNumber to_rate = Times(Published(series.IndexText(to_year)), to_units);
   const int link = series.link_year;
@@ -81,8 +87,8 @@ ConversionPath WorthPathOfUnits(const PriceSeries& series, const DecimalNumber& 
 }
 
 WorthConversion::WorthConversion(const PriceSeries& series, const Money& from, int from_year,
-                                 const Money& to, int to_year, int decimals,
-                                 const Separators& read, const Separators& write)
+                                 const Money& to, int to_year, int decimals, const Separators& read,
+                                 const Separators& write)
     : basis_{series.IsRoughYear(from_year) || series.IsRoughYear(to_year),
              series.LeansOnLink(from_year, to_year)},
       decimals_(decimals),

@@ -37,8 +37,8 @@ inline constexpr AmountLimits kWorthLimits{kWorthMostIntegerDigits, kWorthMostDe
 
 // What the worth of a pair of years rests on.
 struct WorthBasis {
-  bool rough = false;         // an index of the series' rough years
-  bool leans_on_link = false; // the link of two tables (Germany at 1991)
+  bool rough = false;          // an index of the series' rough years
+  bool leans_on_link = false;  // the link of two tables (Germany at 1991)
 };
 
 class WorthConversion {

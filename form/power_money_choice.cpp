@@ -21,10 +21,12 @@ void PowerMoneyChoice::SetCountry(std::string_view country) { country_ = country
 void PowerMoneyChoice::TakeMainAmount(std::string_view amount, const Separators& seps,
                                       std::string_view currency_code, bool in_euros) {
   const std::optional<DecimalNumber> number = ReadAmount(TrimBlanks(amount), seps);
-  if (!number || number->IsZero())
-    amount_key_.clear();
-  else
+  if (number && !number->IsZero()) {
     amount_key_ = in_euros ? std::string("EUR") : std::string(currency_code);
+    amount_chosen_ = false;
+  } else if (!amount_chosen_) {
+    amount_key_.clear();
+  }
 }
 
 const Money* PowerMoneyChoice::amount_money() const { return SetMoney(country_, amount_key_); }

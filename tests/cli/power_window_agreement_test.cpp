@@ -46,7 +46,9 @@ const Case kCases[] = {
     {"FR", kTwentyFiveDecimals.c_str(), "1975", "2025", "FRF", "EUR", Refusal::kNone},
     {"FR", "1E4933", "1975", "2025", "FRF", "EUR", Refusal::kBeyondLimits},
     {"FR", "12a", "1975", "2025", "FRF", "EUR", Refusal::kNotANumber},
-    {"FR", "1E99999", "1975", "2025", "FRF", "EUR", Refusal::kBeyondLimits},
+    {"FR", "1E60", "1975", "2025", "FRF", "EUR", Refusal::kBeyondLimits},
+    // An exponent past what the reader takes: no number at all, for both.
+    {"FR", "1E99999", "1975", "2025", "FRF", "EUR", Refusal::kNotANumber},
     {"FR", "100", "1850", "2025", "FRF", "EUR", Refusal::kYear},
     {"FR", "100", "1975", "2030", "FRF", "EUR", Refusal::kTargetYear},
     // Austria and Finland.

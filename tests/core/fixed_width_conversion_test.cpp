@@ -61,6 +61,45 @@ TEST(FixedWidthConversion, GivesWhatTheGeneralPathGives) {
   }
 }
 
+// Rates of up to 18 digits, with trailing zeros or many decimals (a worth's index times a
+// money's rate): what the fixed-width path takes, it gives as the general path does, and a
+// product past 128 bits is left to the general path.
+TEST(FixedWidthConversion, TakesWideRatesExactly) {
+  const char* rates[] = {"1",           "999999999999999999", "100", "3e17", "0.000000000000000007",
+                         "8275.588263", "123456789.012345678"};
+  const char* amounts[] = {"1",     "999999999999999999",  "-0.000000000000000001",
+                           "12500", "99999999.9999999999", "0.5"};
+  int taken = 0, tried = 0;
+  for (const char* from : rates) {
+    for (const char* to : rates) {
+      for (const int decimals : {0, 2, 18}) {
+        const ConversionPath path{*ReadAmount(from, kPlain), *ReadAmount(to, kPlain), decimals,
+                                  std::nullopt};
+        const FixedWidthConversion fixed(path.from_rate, path.to_rate, decimals, kPlain, kPlain);
+        for (const char* amount : amounts) {
+          SCOPED_TRACE(std::string(amount) + " × " + to + " / " + from + " at " +
+                       std::to_string(decimals));
+          std::string out;
+          ++tried;
+          if (fixed.Convert(amount, out)) {
+            ++taken;
+            EXPECT_EQ(out, General(amount, path, kPlain, kPlain));
+          } else {
+            EXPECT_EQ(out, "");
+          }
+        }
+      }
+    }
+  }
+  // Most are taken; the widest products are not.
+  EXPECT_GT(taken, tried / 2);
+  EXPECT_LT(taken, tried);
+  const FixedWidthConversion worth(*ReadAmount("8275.588263", kPlain),
+                                   *ReadAmount("123456789.012345678", kPlain), 2, kPlain, kPlain);
+  std::string out;
+  EXPECT_TRUE(worth.Convert("999999999999999999", out));
+}
+
 TEST(FixedWidthConversion, LeavesEveryOtherTextToTheGeneralPath) {
   const ConversionPath path =
       ConversionPath::Between(EuroCurrency(), *FindCurrency("FRF"), Rounding::kTwo, std::nullopt);

@@ -78,11 +78,11 @@ TEST(MoneyTable, NamesEachMoneyOnce) {
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->first_year, c.first);
     EXPECT_EQ(money->last_year, c.last);
-    EXPECT_EQ(WriteAmount(money->UnitsPerEuro(), -money->UnitsPerEuro().Exponent() > 0
-                                                      ? -money->UnitsPerEuro().Exponent()
-                                                      : 0,
-                          kPlain),
-              c.units);
+    EXPECT_EQ(
+        WriteAmount(money->UnitsPerEuro(),
+                    -money->UnitsPerEuro().Exponent() > 0 ? -money->UnitsPerEuro().Exponent() : 0,
+                    kPlain),
+        c.units);
     EXPECT_EQ(money->Singular(), c.singular);
     EXPECT_EQ(money->Plural(), c.plural);
     EXPECT_EQ(money->symbol, c.symbol);
@@ -100,21 +100,29 @@ TEST(MoneyTable, FindsAMoneyByKeyOrByCodeInItsYear) {
     int year;
     std::string_view key;  // empty: none
   } cases[] = {
-      {"FR", "FRF", 1950, "ancien-FRF"},   {"FR", "frf", 1959, "ancien-FRF"},
-      {"FR", "FRF", 1960, "nouveau-FRF"},  {"FR", "FRF", 1975, "nouveau-FRF"},
+      {"FR", "FRF", 1950, "ancien-FRF"},
+      {"FR", "frf", 1959, "ancien-FRF"},
+      {"FR", "FRF", 1960, "nouveau-FRF"},
+      {"FR", "FRF", 1975, "nouveau-FRF"},
       {"FR", "FRF", 2010, "nouveau-FRF"},  // after its years: the last of the code
-      {"FR", "FRF", 1800, "ancien-FRF"},   {"FR", "EUR", 1975, "EUR"},
-      {"fr", "Ancien-frf", 1975, "ancien-FRF"}, {"FR", "NOUVEAU-FRF", 1950, "nouveau-FRF"},
-      {"FI", "FIM", 1962, "ancien-FIM"},   {"FI", "FIM", 1963, "nouveau-FIM"},
-      {"FI", "FIM", 2025, "nouveau-FIM"},  {"AT", "ats", 2025, "ATS"},
-      {"NL", "NLG", 1980, "NLG"},          {"DE", "DEM", 1970, "DEM"},
-      {"FR", "ATS", 1975, ""},             {"FR", "FR", 1975, ""},
-      {"FR", "", 1975, ""},                {"XX", "EUR", 2002, ""},
+      {"FR", "FRF", 1800, "ancien-FRF"},
+      {"FR", "EUR", 1975, "EUR"},
+      {"fr", "Ancien-frf", 1975, "ancien-FRF"},
+      {"FR", "NOUVEAU-FRF", 1950, "nouveau-FRF"},
+      {"FI", "FIM", 1962, "ancien-FIM"},
+      {"FI", "FIM", 1963, "nouveau-FIM"},
+      {"FI", "FIM", 2025, "nouveau-FIM"},
+      {"AT", "ats", 2025, "ATS"},
+      {"NL", "NLG", 1980, "NLG"},
+      {"DE", "DEM", 1970, "DEM"},
+      {"FR", "ATS", 1975, ""},
+      {"FR", "FR", 1975, ""},
+      {"FR", "", 1975, ""},
+      {"XX", "EUR", 2002, ""},
       {"DE", "ancien-FRF", 1950, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.country) + " " + std::string(c.name) + " " +
-                 std::to_string(c.year));
+    SCOPED_TRACE(std::string(c.country) + " " + std::string(c.name) + " " + std::to_string(c.year));
     const Money* money = FindMoney(c.country, c.name, c.year);
     if (c.key.empty()) {
       EXPECT_EQ(money, nullptr);

@@ -35,8 +35,8 @@ void ExpectTable(std::string_view file, int first_year, std::span<const std::str
   const std::vector<std::string> rows = FileRows(file);
   ASSERT_EQ(rows.size(), values.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i], std::to_string(first_year + static_cast<int>(i)) + "," +
-                           std::string(values[i]));
+    EXPECT_EQ(rows[i],
+              std::to_string(first_year + static_cast<int>(i)) + "," + std::string(values[i]));
   }
 }
 
@@ -77,6 +77,9 @@ TEST(PriceSeries, KeepTheRulesOfEveryEdition) {
       EXPECT_GE(series.first_year + static_cast<int>(series.earlier_indices.size()) - 1,
                 series.link_year);
       EXPECT_EQ(series.TableFirstYear(), series.link_year);
+      EXPECT_EQ(*ReadNumber(series.earlier_indices[series.earlier_base_year - series.first_year],
+                            kPublished),
+                DecimalNumber::FromDigits(false, "100", 0));
     }
     EXPECT_GE(series.rough_before, series.first_year);
     EXPECT_LE(series.rough_before, series.LastYear());

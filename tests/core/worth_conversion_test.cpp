@@ -88,6 +88,25 @@ TEST(WorthConversion, RoundsOnceHalfAwayFromZero) {
   EXPECT_EQ(Worth("FR", "1 234,5", "FRF", 1975, "EUR", 2025, 2, kFrench), "1\u202F022,26");
 }
 
+// The amount and the result as exact decimals, on either path, and nothing on a refusal.
+TEST(WorthConversion, GivesTheAmountAndTheResultAsDecimals) {
+  const WorthConversion worth(Of("NL"), M("NL", "NLG", 1980), 1980, M("NL", "EUR", 2025), 2025, 2,
+                              kPlain, kPlain);
+  for (const char* amount : {"100", "1e2", "100.000000000000000000000"}) {
+    std::string out;
+    ConvertedAmount values;
+    ASSERT_EQ(worth.Convert(amount, out, values), WorthError::kNone) << amount;
+    EXPECT_EQ(out, "133.71");
+    EXPECT_EQ(values.amount, DecimalNumber::FromDigits(false, "1", 2));
+    EXPECT_EQ(values.result, DecimalNumber::FromDigits(false, "13371", -2));
+  }
+  ConvertedAmount untouched{DecimalOne(), DecimalOne()};
+  std::string out;
+  EXPECT_EQ(worth.Convert("1e99", out, untouched), WorthError::kBeyondLimits);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(untouched.amount, DecimalOne());
+}
+
 TEST(WorthConversion, HoldsOneSetOfLimits) {
   const std::string forty(40, '9');
   // 40 digits, 25 decimals: answered whole, by the general path.
@@ -158,12 +177,12 @@ TEST(WorthConversion, ShortAmountsTakeTheFixedWidthPath) {
   for (const PriceSeries& series : AllPriceSeries()) {
     const std::string_view country = series.country_code;
     for (int year = series.first_year; year <= series.LastYear(); ++year) {
-      for (const auto& [from, to] : {std::pair{year, series.LastYear()},
-                                     std::pair{series.LastYear(), year},
-                                     std::pair{year, series.first_year}}) {
+      for (const auto& [from, to] :
+           {std::pair{year, series.LastYear()}, std::pair{series.LastYear(), year},
+            std::pair{year, series.first_year}}) {
         SCOPED_TRACE(std::string(country) + " " + std::to_string(from) + " " + std::to_string(to));
-        const ConversionPath path = WorthPath(series, MoneyOfYear(country, from), from,
-                                              MoneyOfYear(country, to), to, 2);
+        const ConversionPath path =
+            WorthPath(series, MoneyOfYear(country, from), from, MoneyOfYear(country, to), to, 2);
         const FixedWidthConversion fixed(path.from_rate, path.to_rate, 2, kPlain, kPlain);
         for (const std::string_view amount : {"1", "12500", "-0.015", "999999999.99", "0.5"}) {
           std::string out;

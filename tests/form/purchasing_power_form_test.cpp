@@ -265,9 +265,12 @@ TEST(PurchasingPowerForm, TheMoneysFollowTheMainWindowOrTheUserOrTheYear) {
   choice.TakeMainAmount("1000", seps, "ATS", false);
   EXPECT_EQ(choice.amount_money(), nullptr);
 
-  // The user's choice stays until changed, a new amount from the main window aside.
+  // The user's choice stays until changed, a new amount from the main window aside; an
+  // empty or zero one leaves it.
   choice.ChooseAmountMoney(*MoneyOf("FR", "ancien-FRF"));
   choice.ChooseResultMoney(*MoneyOf("FR", "nouveau-FRF"));
+  EXPECT_EQ(choice.amount_money(), MoneyOf("FR", "ancien-FRF"));
+  choice.TakeMainAmount("0", seps, "FRF", true);
   EXPECT_EQ(choice.amount_money(), MoneyOf("FR", "ancien-FRF"));
   choice.TakeMainAmount("1000", seps, "FRF", true);
   EXPECT_EQ(choice.amount_money(), MoneyOf("FR", "EUR"));

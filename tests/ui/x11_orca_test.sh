@@ -81,11 +81,11 @@ mark_speech
 xdotool key ctrl+p
 wait_until probe focused-in "$power" "Année du montant" || fail "Ctrl+P did not open the window"
 wait_spoken "Année du montant" "the year field, as the window opens"
-xdotool key --delay 120 shift+Tab shift+Tab
+xdotool key --delay 120 shift+Tab shift+Tab shift+Tab
 wait_until probe focused-in "$power" "Montant" || fail "Shift+Tab did not reach the amount"
 xdotool key ctrl+a
 xdotool type --delay 80 12500
-xdotool key --delay 120 Tab Tab
+xdotool key --delay 120 Tab Tab Tab
 wait_until probe focused-in "$power" "Année du montant" || fail "Tab did not reach the year"
 mark_speech
 xdotool type --delay 80 1975

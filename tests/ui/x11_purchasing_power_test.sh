@@ -6,13 +6,18 @@
 #   a year outside the series gets its plain line, and no box;
 #   1 000 S of 1970 are worth 440,93 €, 1 000 old markkaa of 1950 48,21 €, 1 000 mk of
 #   1980 604,59 € (Ctrl+P, the country taken from the main window's flag);
-#   it stays above the main window kept on top, Escape closes it, and the main window's
-#   close ends the program with it open;
+#   it stays above the main window kept on top, beside it where the screen has room;
+#   "12.5" typed with "." and "7" "5" around the keypad's decimal key, and "85000" pasted
+#   from another program with its line break, each give their answer; the copied « Valeur »
+#   is a plain number, on the clipboard and as the selection (PRIMARY); Ctrl+P while it is open takes the main window's new amount; Enter on « Fermer »
+#   and Escape close it; hidden to the notification area (trayer), both windows go and come
+#   back; and the main window's close ends the program with it open;
 #   the Dutch and German flags preselect their series: 100 fl of 1980 are worth 133,71 €,
 #   1 000 DM of 1970 2 212,67 €, and a German year before 1962 gets its short line;
 #   the main window's amount keeps its money: 1 000 converted from euros there are 1 000 €
 #   of the year typed, not 1 000 F; at 0 there, 12,5 typed for 1975 are francs; a money
-#   chosen in the window's list stays while years are typed.
+#   chosen in the window's list stays while years are typed. Every worth not given here is
+#   kolvane-convert's for the same amount, years and moneys.
 #   x11_purchasing_power_test.sh <kolvane> <assets folder> <kolvane-convert>
 if [ -z "${KOLVANE_POWER_SESSION:-}" ]; then
   runtime=$(mktemp -d)
@@ -26,10 +31,14 @@ fi
 here=$(dirname "$0")
 convert=$(realpath "$3")
 source "$here/xvfb_session.sh"
+# A screen with room beside the main window, centred on it, for the whole window and its frame.
+xvfb_screen=1280x1024x24
 xvfb_session "$1" "$2"
 probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
+clipboard() { /usr/bin/python3 "$here/clipboard_probe.py" "$@"; }
 start_helper /usr/libexec/at-spi-bus-launcher
 start_helper jwm
+start_helper trayer --edge bottom --align left --widthtype pixel --width 200
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # No animations: they hold the keys back while they play. Kept on top.
 printf '[Paramètres]\nOuverture=1\nFermeture=1\n[Parametres]\nPremierPlan=1\n' |
@@ -87,6 +96,44 @@ expect_value "10 350,97" "12 500 F of 1975"
 probe named-in "$title" "^12 500,00 francs de 1975 valent autant que 10 350,97 euros de 2025$" \
   >/dev/null || fail "no sentence for 12 500 F of 1975"
 stacked_above "$power_window" "$window" || fail "the window is not above the main window"
+# Beside it: their frames do not meet.
+frame_of() {  # <window>: x y width height of its frame
+  xwininfo -id "$(printf '0x%x' "$(top_level "$1")")" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+         /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+read -r ax ay aw ah <<<"$(frame_of "$window")"
+read -r bx by bw bh <<<"$(frame_of "$power_window")"
+((bx >= ax + aw || bx + bw <= ax || by >= ay + ah || by + bh <= ay)) ||
+  fail "the window ($bx,$by ${bw}x$bh) lies over the main window ($ax,$ay ${aw}x$ah)"
+
+# The value copied, by the keys and as the selection: a number a spreadsheet reads.
+xdotool key --delay 80 Tab Tab
+wait_until probe focused-in "$title" Valeur || fail "Tab did not reach the value"
+xdotool key ctrl+a ctrl+c
+copied_is() { [ "$(clipboard read "$@")" = "$want" ]; }
+want=10350,97
+wait_until copied_is || fail "the clipboard holds '$(clipboard read)', not $want"
+wait_until copied_is primary || fail "the selection holds '$(clipboard read primary)', not $want"
+
+# The amount typed with "." and with the keypad's decimal key, then pasted with its line
+# break from another program.
+xdotool key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+wait_until probe focused-in "$title" Montant || fail "Shift+Tab did not reach the amount"
+xdotool key ctrl+a
+xdotool type --delay 40 12.5
+expect_value "10,35" "12.5 F of 1975, typed with a point"
+xdotool key ctrl+a 7 KP_Decimal 5
+expect_value "6,21" "7,5 F of 1975, typed with the keypad"
+coproc offered { exec /usr/bin/python3 "$here/clipboard_probe.py" offer '85000\n'; }
+helper_pids+=("$offered_PID")
+read -r _ <&"${offered[0]}"
+xdotool key ctrl+a ctrl+v
+expect_value "70 386,56" "85000 F of 1975, pasted with its line break"
+
+xdotool windowfocus --sync "$power_window"
+wait_until probe focused-in "$title" Montant || fail "the amount lost the focus"
+xdotool key --delay 80 Tab Tab Tab
 
 # 2. A year outside the series: its plain line, and no box.
 xdotool key ctrl+a
@@ -101,7 +148,7 @@ windows=$(probe windows)
 xdotool key Escape
 wait_until hidden_power || fail "Escape did not close the window"
 
-# 4. Ctrl+P, the country from the main window's flag, for each series but France.
+# 4. Ctrl+P, the country from the main window's flag, for Austria and Finland.
 power_case() {  # <flag> <amount> <year> <value> <what>
   probe press "$1" || fail "no flag $1"
   wait_until probe checked "$1" || fail "the flag $1 was not selected"
@@ -114,8 +161,16 @@ power_case() {  # <flag> <amount> <year> <value> <what>
 power_case "Autriche, schilling" 1000 1970 "440,93" "1 000 S of 1970"
 probe named-in "$title" "^1 000,00 schillings de 1970 valent autant que 440,93 euros de 2025$" \
   >/dev/null || fail "no sentence for 1 000 S of 1970"
-xdotool key Escape
-wait_until hidden_power || fail "Escape did not close the window"
+# Ctrl+P again, the window open: the main window's new amount, the year kept.
+type_amount 2000
+xdotool key ctrl+p
+wait_open "Ctrl+P again"
+expect_value "881,86" "2 000 S of 1970, the amount taken anew"
+# Enter on « Fermer » closes it.
+xdotool key --delay 80 Tab Tab Tab Tab
+wait_until probe focused-in "$title" Fermer || fail "Tab did not reach « Fermer »"
+xdotool key Return
+wait_until hidden_power || fail "Enter on « Fermer » did not close the window"
 # The main window's 1 000 mk are markkaa of 1950 too, until old markkaa are chosen in the
 # amount's list (back from the year over the country: Home, its first money). The choice
 # stays while the year is typed.
@@ -176,7 +231,25 @@ expect_value "$(worth FR 1975 2025 12,5 FRF EUR)" "12,5 F of 1975"
 probe named-in "$title" "^12,50 francs de 1975 valent autant que " >/dev/null ||
   fail "12,5 of 1975 not read as francs"
 
-# 7. The main window's close ends the program, the window open.
+# 7. Hidden to the notification area, both windows go; a click on the icon brings both back.
+shown_main() { [ -n "$(xdotool search --onlyvisible --name '^kolvane$' 2>/dev/null)" ]; }
+hidden_both() { ! shown_main && hidden_power; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 158)) $((Y + 7)) click 1
+wait_until hidden_both || fail "hidden to the notification area, a window stayed"
+icon_window() {
+  xwininfo -root -tree |
+    awk '/"kolvane": \("kolvane"/ && match($0, /^ +/) && RLENGTH > 5 { print $1; found = 1; exit }
+         END { exit !found }'
+}
+wait_until icon_window >/dev/null || fail "no icon in the notification area"
+icon=$(icon_window)
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+xdotool mousemove --window "$icon" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+wait_until shown_main || fail "the click on the icon did not bring the main window back"
+wait_until shown_power || fail "the window did not come back with the main window"
+
+# 8. The main window's close ends the program, the window open.
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 173)) $((Y + 7)) click 1

@@ -5,8 +5,9 @@
 # compared with its reference under tests/ui/screenshots/ within a small tolerance, each
 # button's caption or glyph keeps 4.5:1 contrast against its face, the lira result shows
 # from its first digit, and the 2x window is sharper than the 1x one. The « Pouvoir d'achat »
-# window likewise, opened by its keys: at rest, its close button hovered, pressed and
-# focused, and every text in it at 4.5:1 against what lies behind it.
+# window likewise, opened by its keys: with an error (a year outside the series: its field
+# marked, its reason drawn apart), at rest with a caution (a rough year), its close button
+# hovered, pressed and focused, and every text in it at 4.5:1 against what lies behind it.
 #   x11_screenshot_test.sh <kolvane> <assets folder> <tools folder> [--update]
 # --update writes the references instead of comparing (then look at them, and commit).
 here=$(cd "$(dirname "$0")" && pwd)
@@ -247,6 +248,18 @@ power_window_shots() {
     grab_power "$shots/power.b.png"
     cmp -s "$shots/power.a.png" "$shots/power.b.png"
   }
+  # power_at_rest <file> <reference>: grabbed until it matches its reference, as the keys
+  # typed may still be coming in while two grabs agree (with --update, until they agree).
+  power_at_rest() {
+    local file=$1 against=$references/$2
+    if [ "$update" = --update ] || [ ! -f "$against" ]; then
+      wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
+      cp "$shots/power.a.png" "$file"
+      return
+    fi
+    matches() { grab_power "$file" && check compare "$file" "$against" 1.0 >/dev/null; }
+    wait_until matches || true  # a window that never matches is reported by the comparison
+  }
   # The pointer on its background (its bottom-left corner), which takes the keys with no
   # window manager: an amount with a rough year, the focus left on the read-only result.
   xdotool mousemove $((PX + 6 * scale)) $((PY + PH - 6 * scale))
@@ -257,17 +270,15 @@ power_window_shots() {
   # A year outside the series: the year's field marked, the reason in the error style.
   xdotool type --delay 30 1850
   xdotool key --delay 30 Tab Tab
-  wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
-  cp "$shots/power.a.png" "$shots/power.error.png"
+  power_at_rest "$shots/power.error.png" "power_error_${scale}x.png"
   compare "$shots/power.error.png" "power_error_${scale}x.png"
   power_contrast "$shots/power.error.png" "with an error"
   # A rough year: the answer, with its caution apart.
   xdotool key --delay 30 shift+Tab shift+Tab ctrl+a
   xdotool type --delay 30 1940
   xdotool key --delay 30 Tab Tab
-  wait_until power_settled || complain "$tag « Pouvoir d'achat »: its painting never settled"
   local rest=$shots/power.rest.png
-  cp "$shots/power.a.png" "$rest"
+  power_at_rest "$rest" "power_rest_${scale}x.png"
   compare "$rest" "power_rest_${scale}x.png"
   power_contrast "$rest" "with a caution"
 

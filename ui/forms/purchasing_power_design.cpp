@@ -113,10 +113,10 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   d.FromYear = Field(window, "FromYear", "Année du montant", 70);
   d.FromYears = Note(window, "FromYears", grey, 1);
   d.ToYear = Field(window, "ToYear", "Année de comparaison", 70);
-  // Four lines: a sentence of two 40-digit numbers holds them whole.
-  d.Sentence = Note(window, "Sentence", black, 4);
+  // Three lines at this width: a sentence of two 40-digit numbers holds them whole.
+  d.Sentence = Note(window, "Sentence", black, 3);
   d.Sentence->setFont(SansFace(14, true));
-  d.Sentence->setMinimumHeight(d.Sentence->fontMetrics().lineSpacing() * 4);
+  d.Sentence->setMinimumHeight(d.Sentence->fontMetrics().lineSpacing() * 3);
   d.Problem = Note(window, "Problem", ProblemColour(), 1);
   d.Problem->setFont(SansFace(13, true));
   d.Problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,9 +132,9 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   d.CloseButton->setAutoDefault(false);
 
   auto* grid = new QGridLayout(&window);
-  grid->setContentsMargins(14, 12, 14, 12);
+  grid->setContentsMargins(14, 9, 14, 8);
   grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(8);
+  grid->setVerticalSpacing(5);
   grid->setColumnStretch(2, 1);
   grid->addWidget(Caption(window, "AmountCaption", QStringLiteral("&Montant"), *d.Amount), 0, 0);
   grid->addWidget(d.Amount, 0, 1);

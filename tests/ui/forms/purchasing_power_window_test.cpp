@@ -176,6 +176,9 @@ TEST_F(PurchasingPowerWindowTest, TheMoneysFollowTheMainWindowTheUserOrTheYear) 
   Edit("Edit1").setText("0");
   OpenByButton();
   Retype(*D().Amount, "12,5");
+  Retype(*D().FromYear, "");  // no year yet: no money shown, it will be its year's
+  EXPECT_EQ(D().AmountMoney->currentIndex(), -1);
+  EXPECT_EQ(D().AmountMoney->placeholderText(), "selon l'année");
   Retype(*D().FromYear, "1975");
   EXPECT_EQ(D().AmountMoney->currentText(), "francs (F)");
   EXPECT_TRUE(D().Sentence->text().startsWith(French("12,50~F de~1975 valent")));
