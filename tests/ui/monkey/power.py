@@ -152,8 +152,8 @@ class Worth:
             year = int(year)
         except ValueError:
             return code  # a year refused, whatever the money
-        of_year = next(i for i, money in enumerate(MONEYS[country]) if year <= money[2])
-        if of_year != index:
+        of_year = next((i for i, money in enumerate(MONEYS[country]) if year <= money[2]), None)
+        if of_year is not None and of_year != index:
             raise Unjudged(f"{key} in {year}")
         return code
 
