@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/money_table.h"
 #include "core/price_series.h"
 #include "core/terminal_quote.h"
 #include "core/text_conversion.h"
@@ -52,7 +53,11 @@ std::optional<char> DelimiterOf(std::string_view text) {
   return text[0];
 }
 
-bool IsCurrencyCode(std::string_view text) { return FindCurrencyOrEuro(text) != nullptr; }
+// A currency code, or a money's own name ("ancien-FRF"): an operand that names a money, not
+// a file.
+bool IsCurrencyCode(std::string_view text) {
+  return FindCurrencyOrEuro(text) != nullptr || !CountryOfMoney(text).empty();
+}
 
 // What the options met so far ask for.
 struct ArgumentState {
@@ -76,6 +81,8 @@ struct OptionRule {
 constexpr std::string_view kColumnWanted =
     "un numéro de champ (à partir de 1) ou un nom de colonne";
 constexpr std::string_view kYearWanted = "une année en chiffres, comme 1985";
+// Followed by the codes of the countries that have a price series.
+constexpr std::string_view kCountryWanted = "un code de pays :";
 
 constexpr OptionRule kOptionRules[] = {
     {"help", 'h', {}, false, [](ArgumentState& s, std::string_view) { return s.help = true; }},
@@ -147,7 +154,7 @@ constexpr OptionRule kOptionRules[] = {
      [](ArgumentState& s, std::string_view value) {
        return (s.options.to_year = ReadYear(value)) != std::nullopt;
      }},
-    {"country", 0, "un code de pays : FR, AT ou FI", false,
+    {"country", 0, kCountryWanted, false,
      [](ArgumentState& s, std::string_view value) {
        const PriceSeries* series = SeriesOfCountry(value);
        if (series) s.options.country = series->country_code;
@@ -255,11 +262,19 @@ std::string ListInFrench(const std::vector<std::string>& names) {
   return list;
 }
 
+// What `rule`'s value must be, in French: for --country, the codes of every price series.
+std::string ValueWanted(const OptionRule& rule) {
+  if (rule.value_wanted != kCountryWanted) return std::string(rule.value_wanted);
+  std::vector<std::string> codes;
+  for (const PriceSeries& series : AllPriceSeries()) codes.emplace_back(series.country_code);
+  return std::string(kCountryWanted) + " " + ListInFrench(codes);
+}
+
 // The French reason of getopt_long's refusal `code` ('?' or ':'), once it has answered it.
 std::string RefusalOfGetopt(int code, const GetoptArguments& command_line, char** argv) {
   if (code == ':') {
     const OptionRule& rule = RuleOfCode(optopt);
-    return LongName(rule) + " attend " + std::string(rule.value_wanted);
+    return LongName(rule) + " attend " + ValueWanted(rule);
   }
   // An unknown letter (one past 0x7F comes back negative, as a char).
   if (optopt != 0 && optopt < kRuleCode) {
@@ -282,7 +297,7 @@ std::string RefusalOfGetopt(int code, const GetoptArguments& command_line, char*
 std::optional<std::string> StoreOption(ArgumentState& state, const OptionRule& rule,
                                        std::string_view value) {
   if (rule.store(state, value)) return std::nullopt;
-  return LongName(rule) + " attend " + std::string(rule.value_wanted) + ", pas " +
+  return LongName(rule) + " attend " + ValueWanted(rule) + ", pas " +
          QuotedForTerminal(value);
 }
 

@@ -2,6 +2,7 @@
 // a time: memory grows with the longest record, never with the file.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -22,8 +23,20 @@ class CsvReader {
   // views stay valid until the next call.
   bool Next(CsvRecord& record);
 
+  // From the next record on, a record's fields past the first `fields` (at least one) are
+  // read but not split: a caller that needs no more does not pay for them.
+  void SplitOnly(std::size_t fields) { limit_ = fields < 1 ? 1 : fields; }
+
   // True when reading the input failed (rather than ended).
   bool Failed() const { return failed_; }
+
+  // 64 bytes of the buffer, as bits for the bytes a record's scan stops at (csv_reader.cpp).
+  struct Window {
+    std::size_t base = static_cast<std::size_t>(-1) / 2;  // its first byte: none yet
+    std::uint64_t stops = 0;                              // the delimiter and line feeds
+    std::uint64_t feeds = 0;                              // line feeds
+    std::uint64_t quotes = 0;                             // quotes
+  };
 
  private:
   // Moves the unread bytes to the front and reads more after them, growing the buffer when
@@ -35,6 +48,8 @@ class CsvReader {
   std::vector<char> buffer_;
   std::size_t begin_ = 0;  // the first unread byte
   std::size_t end_ = 0;    // past the last byte read
+  Window window_;          // where the last scan stopped, valid until the buffer changes
+  std::size_t limit_ = static_cast<std::size_t>(-1);
   bool at_end_ = false;
   bool failed_ = false;
   long long count_ = 0;

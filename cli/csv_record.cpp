@@ -2,8 +2,7 @@
 
 namespace kolvane {
 
-std::string_view CsvFieldValue(std::string_view raw, bool quoted, std::string& scratch) {
-  if (!quoted) return raw;
+std::string_view QuotedFieldValue(std::string_view raw, std::string& scratch) {
   std::size_t close = 1;
   for (; close < raw.size(); ++close) {
     if (raw[close] != '"') continue;

@@ -24,15 +24,21 @@ struct CsvRecord {
   std::vector<CsvField> fields;  // at least one: an empty line is one empty field
   bool open_quote = false;       // the input ended inside a quoted field of this record
 
+  // A field's bytes, which lie in `text` as the reader found them: no bounds to check.
   std::string_view Raw(const CsvField& field) const {
-    return text.substr(field.begin, field.end - field.begin);
+    return std::string_view(text.data() + field.begin, field.end - field.begin);
   }
 };
 
-// The value a field stands for: a quoted field without its quotes and with its doubled
-// quotes made single (any text after the closing quote is kept as it is); an unquoted field
-// as it stands. The result may point into `scratch`.
-std::string_view CsvFieldValue(std::string_view raw, bool quoted, std::string& scratch);
+// The value of a quoted field: without its quotes and with its doubled quotes made single
+// (any text after the closing quote is kept as it is). The result may point into `scratch`.
+std::string_view QuotedFieldValue(std::string_view raw, std::string& scratch);
+
+// The value a field stands for: an unquoted field as it stands, a quoted one as
+// QuotedFieldValue gives it.
+inline std::string_view CsvFieldValue(std::string_view raw, bool quoted, std::string& scratch) {
+  return quoted ? QuotedFieldValue(raw, scratch) : raw;
+}
 
 // `value` as a field: as it stands, or quoted (quotes doubled) when `quote` is set or when
 // it holds the delimiter, a quote or a line break.

@@ -13,8 +13,9 @@ OutputBlock::OutputBlock(std::FILE* out, bool interactive) : out_(out), interact
 
 OutputBlock::~OutputBlock() { Flush(); }
 
-void OutputBlock::EndRecord() {
-  if (interactive_ || text_.size() >= kBlock) Flush();
+bool OutputBlock::EndRecord() {
+  // The stream's state is asked only after a write: a record costs no call into stdio.
+  return !(interactive_ || text_.size() >= kBlock) || Flush();
 }
 
 bool OutputBlock::Flush() {

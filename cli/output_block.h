@@ -19,8 +19,8 @@ class OutputBlock {
   std::string& text() { return text_; }
 
   // Marks the end of a record: writes the text out when it is large, or at once when
-  // interactive.
-  void EndRecord();
+  // interactive. False when the stream refused a write: nothing more can be delivered.
+  bool EndRecord();
 
   // Writes out what has gathered. False when the stream refuses it.
   bool Flush();

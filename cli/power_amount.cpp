@@ -4,18 +4,8 @@
 
 #include "cli/output_stream.h"
 #include "cli/power_messages.h"
-#include "core/amount_text.h"
 
 namespace kolvane {
-namespace {
-
-// Whether `code` is the euro's, in any case: the one money every series shares.
-bool IsEuroCode(std::string_view code) {
-  return code.size() == 3 && (code[0] | 0x20) == 'e' && (code[1] | 0x20) == 'u' &&
-         (code[2] | 0x20) == 'r';
-}
-
-}  // namespace
 
 PowerBlame PowerConverted::blame() const {
   switch (failure) {
@@ -33,60 +23,114 @@ PowerBlame PowerConverted::blame() const {
   return PowerBlame::kAmount;
 }
 
-RoughNotice::RoughNotice(std::FILE* err) : err_(err) {}
+WorthNotice::WorthNotice(std::FILE* err) : err_(err) {}
 
-void RoughNotice::Give(const PriceSeries& series) {
-  if (std::find(given_.begin(), given_.end(), &series) != given_.end()) return;
-  given_.push_back(&series);
-  Complain(err_, RoughYearsWarning(series));
+void WorthNotice::Give(const PriceSeries& series, const WorthBasis& basis) {
+  const auto once = [&](std::vector<const PriceSeries*>& given, const std::string& text) {
+    if (std::find(given.begin(), given.end(), &series) != given.end()) return;
+    given.push_back(&series);
+    Complain(err_, text);
+  };
+  if (basis.rough) once(rough_given_, RoughYearsWarning(series));
+  if (basis.leans_on_link) once(link_given_, LinkNote(series));
 }
 
-PowerAmountConverter::PowerAmountConverter(const PriceSeries& series, int to_year, int decimals,
-                                           const Separators& read, const Separators& write,
-                                           RoughNotice& notice)
-    : series_(series),
-      to_year_(to_year),
-      decimals_(decimals),
-      to_code_(series.MoneyOf(to_year).code),
-      read_(read),
-      write_(write),
-      notice_(notice),
-      rules_(AllPriceSeries().size()) {}
+PowerAmountConverter::PowerAmountConverter(const PowerRequest& request, const Separators& read,
+                                           const Separators& write, WorthNotice& notice)
+    : request_(request), read_(read), write_(write), notice_(notice) {}
 
-const PurchasingPower* PowerAmountConverter::RuleOf(const PriceSeries& series) const {
-  if (!series.HasYear(to_year_)) return nullptr;
-  std::optional<PurchasingPower>& rule = rules_[&series - AllPriceSeries().data()];
-  if (!rule) rule.emplace(series, to_year_, decimals_);
-  return &*rule;
+std::string_view PowerAmountConverter::to_code() const {
+  return request_.to.empty() ? request_.to_money->Code() : std::string_view(request_.to);
+}
+
+PowerAmountConverter::Pair PowerAmountConverter::MakePair(const Money& from, int year,
+                                                          const PriceSeries& series) const {
+  Pair pair;
+  pair.series = &series;
+  pair.failure.series = &series;
+  const auto fail = [&](PowerFailure failure, int failed_year) {
+    pair.failure.failure = failure;
+    pair.failure.year = failed_year;
+    return pair;
+  };
+  const int to_year = request_.to_year;
+  switch (WorthConversion::Check(series, year, to_year)) {
+    case WorthError::kYearOutsideSeries:
+      return fail(PowerFailure::kYearOutsideSeries, year);
+    case WorthError::kTargetYearOutsideSeries:
+      return fail(PowerFailure::kTargetYearOutsideSeries, to_year);
+    default:
+      break;
+  }
+  const Money* to = nullptr;
+  if (!request_.to.empty()) {
+    to = FindMoney(series.country_code, request_.to, to_year);
+    if (!to) return fail(PowerFailure::kNotTargetMoney, to_year);
+  } else {
+    to = &MoneyOfYear(series.country_code, to_year);
+    // Without a money named, one column holds one money: the target year's in the request's
+    // country.
+    if (&series != request_.series && to->Code() != request_.to_money->Code()) {
+      return fail(PowerFailure::kNotMoneyOfYear, to_year);
+    }
+  }
+  pair.conversion.emplace(series, from, year, *to, to_year,
+                          RoundingDecimals(request_.rounding, *to->currency), read_, write_);
+  pair.basis = pair.conversion->basis();
+  return pair;
+}
+
+const PowerAmountConverter::Pair* PowerAmountConverter::PairOf(int year, std::string_view name,
+                                                               PowerConverted& failure) const {
+  if (last_ && last_year_ == year && last_name_ == name) return last_;
+  const std::string_view asked = name;
+  if (name.empty()) name = request_.from;
+  // A national money names its country; the euro, or no money, is the request's.
+  const PriceSeries* series = request_.series;
+  if (const std::string_view country = CountryOfMoney(name); !country.empty()) {
+    series = SeriesOfCountry(country);
+  }
+  const Money* from = name.empty() ? &MoneyOfYear(series->country_code, year)
+                                   : FindMoney(series->country_code, name, year);
+  if (!from) {
+    failure = {{}, PowerFailure::kNoSeries, WorthError::kNone, AmountError::kNone, nullptr, year};
+    return nullptr;
+  }
+  const Key key{from, year};
+  auto found = pairs_.find(key);
+  if (found == pairs_.end()) found = pairs_.emplace(key, MakePair(*from, year, *series)).first;
+  last_ = &found->second;
+  last_year_ = year;
+  last_name_.assign(asked.data(), asked.size());
+  return last_;
 }
 
 PowerConverted PowerAmountConverter::Convert(std::string_view amount, int year,
-                                             std::string_view code) const {
-  // A national currency names its country; the euro, or no currency, is of the default's.
-  const PriceSeries* series = &series_;
-  if (!code.empty() && !IsEuroCode(code)) {
-    series = SeriesOfMoney(code);
-    if (!series) return {{}, PowerFailure::kNoSeries, AmountError::kNone, nullptr, year};
+                                             std::string_view name, std::string& out) const {
+  PowerConverted result;
+  const Pair* pair = PairOf(year, name, result);
+  if (!pair) return result;
+  if (!pair->conversion) return pair->failure;
+  const WorthError error = pair->conversion->Convert(amount, out);
+  if (error != WorthError::kNone) {
+    result.failure = PowerFailure::kAmount;
+    result.worth_error = error;
+    result.amount_error = error == WorthError::kNotANumber ? AmountError::kNotANumber
+                                                           : AmountError::kBeyondExactRange;
+    result.series = pair->series;
+    result.year = year;
+    return result;
   }
-  if (!series->HasYear(year)) {
-    return {{}, PowerFailure::kYearOutsideSeries, AmountError::kNone, series, year};
-  }
-  if (!code.empty() && CheckMoneyOfYear(*series, code, year) != PowerError::kNone) {
-    return {{}, PowerFailure::kNotMoneyOfYear, AmountError::kNone, series, year};
-  }
-  const PurchasingPower* rule = RuleOf(*series);
-  if (!rule)
-    return {{}, PowerFailure::kTargetYearOutsideSeries, AmountError::kNone, series, to_year_};
-  if (series != &series_ && !series->MoneyOf(to_year_).HasCode(to_code_)) {
-    return {{}, PowerFailure::kNotTargetMoney, AmountError::kNone, series, to_year_};
-  }
-  const std::optional<DecimalNumber> value = ReadAmount(amount, read_);
-  if (!value) return {{}, PowerFailure::kAmount, AmountError::kNotANumber, series, year};
-  const PowerResult worth = rule->Worth(*value, year);
-  if (!worth.ok()) return {{}, PowerFailure::kAmount, AmountError::kBeyondExactRange, series, year};
-  if (rule->IsRough(year)) notice_.Give(*series);
-  return {WriteAmount(worth.value, decimals_, write_), PowerFailure::kNone, AmountError::kNone,
-          series, year};
+  if (pair->basis.rough || pair->basis.leans_on_link) notice_.Give(*pair->series, pair->basis);
+  return result;
+}
+
+PowerConverted PowerAmountConverter::Convert(std::string_view amount, int year,
+                                             std::string_view name) const {
+  std::string text;
+  PowerConverted result = Convert(amount, year, name, text);
+  if (result.ok()) result.text = std::move(text);
+  return result;
 }
 
 }  // namespace kolvane

@@ -10,29 +10,26 @@
 #include "cli/power_amount.h"
 #include "cli/power_plan.h"
 #include "cli/table_file.h"
-#include "cli/table_messages.h"
 
 namespace kolvane {
 
 int RunPurchasingPower(const CliOptions& options, const Separators& seps, std::FILE* in,
                        std::FILE* out, std::FILE* err) {
   std::string problem;
-  const std::optional<PowerPlan> plan = PlanPurchasingPower(options, problem);
-  if (!plan) {
+  const std::optional<PowerRequest> request = PlanPurchasingPower(options, problem);
+  if (!request) {
     Write(err, UsageErrorText(problem));
     return kExitUsage;
   }
-  RoughNotice notice(err);
+  WorthNotice notice(err);
   if (options.command == CliCommand::kTable) {
     const Separators write{seps.decimal, options.table.group ? seps.thousands : U'\0'};
-    const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, write,
-                                       notice);
-    const Currency* from = options.from.empty() ? nullptr : FindCurrencyOrEuro(options.from);
+    const PowerAmountConverter amounts(*request, seps, write, notice);
+    // The amounts' money is the request's (named as on the command line), or each record's.
     const PowerTable power{amounts, options.year};
-    return RunTable(options, from, *plan->to, seps, in, out, err, &power);
+    return RunTable(options, nullptr, *request->to_money->currency, seps, in, out, err, &power);
   }
-  const PowerAmountConverter amounts(*plan->series, plan->to_year, plan->decimals, seps, seps,
-                                     notice);
+  const PowerAmountConverter amounts(*request, seps, seps, notice);
   return ConvertOperand(YearAmountConverter(amounts, *options.year, options.from), options, in, out,
                         err);
 }

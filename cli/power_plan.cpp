@@ -1,29 +1,21 @@
 #include "cli/power_plan.h"
 
 #include "cli/power_messages.h"
-#include "core/purchasing_power.h"
-#include "core/terminal_quote.h"
 
 namespace kolvane {
 namespace {
 
-// The series a national currency `code` names: nullptr for the euro; false, with the
-// reason, when it names none.
-bool SeriesOfCode(std::string_view code, const PriceSeries*& series, std::string& problem) {
-  const Currency* currency = FindCurrencyOrEuro(code);
-  if (!currency) {
-    problem = "monnaie inconnue : " + QuotedForTerminal(code) + " (voir --list)";
-    return false;
+// The series of the country a money `name` names: nullptr for the euro; false, with the
+// reason, when it names no money of a series.
+bool SeriesOfName(std::string_view name, const PriceSeries*& series, std::string& problem) {
+  series = nullptr;
+  if (const std::string_view country = CountryOfMoney(name); !country.empty()) {
+    series = SeriesOfCountry(country);
+    return true;
   }
-  series = currency->IsEuro() ? nullptr : SeriesOfMoney(code);
-  if (!currency->IsEuro() && !series) problem = NoSeriesFor(code);
-  return currency->IsEuro() || series;
-}
-
-// Whether `code`, when given, was the money of `year`; the reason when not.
-bool IsMoneyOf(const PriceSeries& series, std::string_view code, int year, std::string& problem) {
-  if (code.empty() || CheckMoneyOfYear(series, code, year) == PowerError::kNone) return true;
-  problem = NotMoneyOfYear(series, code, year);
+  // No country's own: the euro, which every series counts in at its end, or nothing known.
+  if (FindMoney(AllPriceSeries().front().country_code, name, 9999)) return true;
+  problem = FindCurrencyOrEuro(name) ? NoSeriesFor(name) : UnknownMoney(name);
   return false;
 }
 
@@ -33,40 +25,40 @@ bool AsksPurchasingPower(const CliOptions& options) {
   return options.year || options.table.year_column;
 }
 
-std::optional<PowerPlan> PlanPurchasingPower(const CliOptions& options, std::string& problem) {
-  PowerPlan plan;
-  // A national currency names its country; --country names it for the euro.
+std::optional<PowerRequest> PlanPurchasingPower(const CliOptions& options, std::string& problem) {
+  PowerRequest request;
+  request.from = options.from;
+  request.to = options.to;
+  request.rounding = options.rounding;
+  // A national money names its country, which --country, when given, must be.
   const PriceSeries* country = options.country.empty() ? nullptr : SeriesOfCountry(options.country);
   const PriceSeries* named = nullptr;
-  for (const std::string* code : {&options.from, &options.to}) {
+  for (const std::string* name : {&options.from, &options.to}) {
+    if (name->empty()) continue;
     const PriceSeries* series = nullptr;
-    if (code->empty()) continue;
-    if (!SeriesOfCode(*code, series, problem)) return std::nullopt;
+    if (!SeriesOfName(*name, series, problem)) return std::nullopt;
     if (!series) continue;
     for (const PriceSeries* other : {named, country}) {
       if (other && other != series) {
-        problem = NeverMoneyOf(*other, *code);
+        problem = NeverMoneyOf(*other, *name);
         return std::nullopt;
       }
     }
     named = series;
   }
-  plan.series = named ? named : country ? country : &AllPriceSeries().front();
-  const PriceSeries& series = *plan.series;
-  plan.to_year = options.to_year.value_or(series.LastYear());
-  for (const std::optional<int>& year : {options.year, std::optional<int>(plan.to_year)}) {
+  request.series = named ? named : country ? country : &AllPriceSeries().front();
+  const PriceSeries& series = *request.series;
+  request.to_year = options.to_year.value_or(series.LastYear());
+  for (const std::optional<int>& year : {options.year, std::optional<int>(request.to_year)}) {
     if (year && !series.HasYear(*year)) {
       problem = YearOutsideSeries(series, *year);
       return std::nullopt;
     }
   }
-  if (options.year && !IsMoneyOf(series, options.from, *options.year, problem)) {
-    return std::nullopt;
-  }
-  if (!IsMoneyOf(series, options.to, plan.to_year, problem)) return std::nullopt;
-  plan.to = FindCurrencyOrEuro(series.MoneyOf(plan.to_year).code);
-  plan.decimals = RoundingDecimals(options.rounding, *plan.to);
-  return plan;
+  request.to_money = options.to.empty()
+                         ? &MoneyOfYear(series.country_code, request.to_year)
+                         : FindMoney(series.country_code, options.to, request.to_year);
+  return request;
 }
 
 }  // namespace kolvane

@@ -14,4 +14,8 @@ namespace kolvane {
 std::string PowerRefusalText(const PowerConverted& result, std::string_view amount,
                              std::string_view code, std::string_view to_code);
 
+// Why the amount text `text` has no worth: the text quoted short and harmless for a
+// terminal, then the reason.
+std::string WorthRefusalText(WorthError error, std::string_view text);
+
 }  // namespace kolvane

@@ -16,17 +16,13 @@
 #include "cli/refusal_text.h"
 #include "cli/table_messages.h"
 #include "cli/year_text.h"
+#include "core/ascii_text.h"
+#include "core/utf8.h"
 
 namespace kolvane {
 namespace {
 
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
 
 // The index of the field named by `column` in `header`, kNoField when none is.
 std::size_t FieldIndex(const CliColumn& column, const CsvRecord* header, std::string& scratch) {
@@ -37,6 +33,28 @@ std::size_t FieldIndex(const CliColumn& column, const CsvRecord* header, std::st
     if (CsvFieldValue(header->Raw(field), field.quoted, scratch) == column.name) return i;
   }
   return kNoField;
+}
+
+// Whether no result written under `write` (digits, "-" and the separators) can hold the
+// delimiter, a quote or a line break.
+bool ResultsNeedNoQuotes(char delimiter, const Separators& write) {
+  std::string bytes = "-0123456789" + Utf8(write.decimal);
+  if (write.thousands != U'\0') bytes += Utf8(write.thousands);
+  return bytes.find_first_of(std::string{delimiter, '"', '\n', '\r'}) == std::string::npos;
+}
+
+// The delimiter a single-field header's file seems to use instead of `delimiter`, as its
+// first data line `line` holds it: ';' or a tab, whichever it holds more of; '\0' for none.
+char OtherDelimiter(std::string_view line, char delimiter) {
+  long semicolons = 0, tabs = 0;
+  for (char c : line) {
+    semicolons += c == ';';
+    tabs += c == '\t';
+  }
+  if (delimiter == ';') semicolons = 0;
+  if (delimiter == '\t') tabs = 0;
+  if (semicolons == 0 && tabs == 0) return '\0';
+  return semicolons >= tabs ? ';' : '\t';
 }
 
 class TableRewriter {
@@ -50,21 +68,31 @@ class TableRewriter {
         amounts_(to, options.rounding, options.euro_step_decimals, read,
                  Separators{read.decimal, options.table.group ? read.thousands : U'\0'}),
         err_(err),
-        messages_(err) {}
+        messages_(err),
+        results_plain_(ResultsNeedNoQuotes(
+            table_.delimiter, Separators{read.decimal, table_.group ? read.thousands : U'\0'})) {
+    if (from_ && !power_) one_conversion_ = &amounts_.From(*from_);
+  }
 
-  // Finds the named columns in the header; false, with a message, when one is missing.
-  bool FindColumns(const CsvRecord* header) {
+  // Finds the named columns in the header; the first one missing, or nullptr.
+  const CliColumn* FindColumns(const CsvRecord* header) {
     amount_field_ = FieldIndex(table_.column, header, scratch_);
-    if (amount_field_ == kNoField) return Refuse(NameNotInHeader(table_.column.name));
+    if (amount_field_ == kNoField) return &table_.column;
     if (table_.currency_column) {
       code_field_ = FieldIndex(*table_.currency_column, header, scratch_);
-      if (code_field_ == kNoField) return Refuse(NameNotInHeader(table_.currency_column->name));
+      if (code_field_ == kNoField) return &*table_.currency_column;
     }
     if (power_ && table_.year_column) {
       year_field_ = FieldIndex(*table_.year_column, header, scratch_);
-      if (year_field_ == kNoField) return Refuse(NameNotInHeader(table_.year_column->name));
+      if (year_field_ == kNoField) return &*table_.year_column;
     }
-    return true;
+    return nullptr;
+  }
+
+  // Refuses a column name the header lacks, with a hint when the file seems to be separated
+  // by another delimiter.
+  void MissingColumn(const CliColumn& column, char other_delimiter) {
+    Refuse(NameNotInHeader(column.name, other_delimiter));
   }
 
   // The header, kept as it is; with --append it gains the target's code.
@@ -88,16 +116,18 @@ class TableRewriter {
       out += record.line_end;
       return;
     }
-    const std::size_t needed = std::max({amount_field_, table_.currency_column ? code_field_ : 0,
-                                         year_field_ != kNoField ? year_field_ : 0}) +
-                               1;
+    const std::size_t needed = FieldsNeeded();
     if (record.fields.size() < needed) {
       return Unconverted(record, RecordProblem::kMissingField,
                          MissingField(record.number, record.fields.size(), needed), out);
     }
     const CsvField& field = record.fields[amount_field_];
     const std::string_view amount = CsvFieldValue(record.Raw(field), field.quoted, scratch_);
-    if (TrimBlanks(amount).empty()) return Unconverted(record, out);
+    // A field that starts with no blank or control byte is not blank: no trim to ask.
+    if (amount.empty() ||
+        (static_cast<unsigned char>(amount.front()) <= ' ' && TrimBlanks(amount).empty())) {
+      return Unconverted(record, out);
+    }
 
     const Currency* from = from_;
     if (table_.currency_column) {
@@ -112,15 +142,34 @@ class TableRewriter {
       }
     }
     if (power_) return PowerRecord(record, field, amount, from, out);
-    const TextConversion& conversion = amounts_.From(*from);
-    result_.clear();
-    if (const AmountError error = conversion.Convert(amount, result_);
-        error != AmountError::kNone) {
-      return Unconverted(record, KindOf(error),
-                         FieldProblem(record.number, amount_field_ + 1, RefusalText(error, amount)),
-                         out);
+    const TextConversion& conversion = one_conversion_ ? *one_conversion_ : amounts_.From(*from);
+    AmountError error = AmountError::kNone;
+    if (results_plain_) {
+      // The result goes straight into the output, between the bytes around it.
+      const std::size_t mark = out.size();
+      const bool quote = !table_.append && field.quoted;
+      Before(record, field, out);
+      if (quote) out += '"';
+      error = conversion.Convert(amount, out);
+      if (error == AmountError::kNone) {
+        if (quote) out += '"';
+        return After(record, field, out);
+      }
+      out.resize(mark);
+    } else {
+      result_.clear();
+      error = conversion.Convert(amount, result_);
+      if (error == AmountError::kNone) return Converted(record, field, result_, out);
     }
-    Converted(record, field, result_, out);
+    Unconverted(record, KindOf(error),
+                FieldProblem(record.number, amount_field_ + 1, RefusalText(error, amount)), out);
+  }
+
+  // The fields a record must have, once the columns are found: no more need be split.
+  std::size_t FieldsNeeded() const {
+    return std::max({amount_field_, table_.currency_column ? code_field_ : 0,
+                     year_field_ != kNoField ? year_field_ : 0}) +
+           1;
   }
 
   bool AllConverted() const { return all_converted_; }
@@ -171,16 +220,56 @@ class TableRewriter {
   // The record with `result` in place of its amount, or after its last field.
   void Converted(const CsvRecord& record, const CsvField& field, std::string_view result,
                  std::string& out) {
+    Before(record, field, out);
+    const bool quote = !table_.append && field.quoted;
+    if (results_plain_) {
+      if (quote) out += '"';
+      out += result;
+      if (quote) out += '"';
+    } else {
+      AppendCsvField(out, result, table_.delimiter, quote);
+    }
+    After(record, field, out);
+  }
+
+  // A converted record up to its result: all of it and a delimiter with --append, else its
+  // bytes before the amount's field. In place, a currency field becomes the result's code.
+  void Before(const CsvRecord& record, const CsvField& field, std::string& out) {
     if (table_.append) {
       out += record.text;
       out += table_.delimiter;
-      AppendCsvField(out, result, table_.delimiter, false);
+    } else if (table_.currency_column && code_field_ < amount_field_) {
+      const CsvField& code = record.fields[code_field_];
+      out += record.text.substr(0, code.begin);
+      AppendCsvField(out, to_code_, table_.delimiter, code.quoted);
+      out += record.text.substr(code.end, field.begin - code.end);
     } else {
       out += record.text.substr(0, field.begin);
-      AppendCsvField(out, result, table_.delimiter, field.quoted);
-      out += record.text.substr(field.end);
     }
-    out += record.line_end;
+  }
+
+  // The rest of a converted record after its result.
+  void After(const CsvRecord& record, const CsvField& field, std::string& out) {
+    if (!table_.append) {
+      if (table_.currency_column && code_field_ > amount_field_) {
+        const CsvField& code = record.fields[code_field_];
+        out += record.text.substr(field.end, code.begin - field.end);
+        AppendCsvField(out, to_code_, table_.delimiter, code.quoted);
+        out += record.text.substr(code.end);
+      } else {
+        out += record.text.substr(field.end);
+      }
+    }
+    LineEnd(record, out);
+  }
+
+  // A line end of one byte is pushed, not copied.
+  static void LineEnd(const CsvRecord& record, std::string& out) {
+    if (record.line_end.size() == 1) {
+      out.push_back(record.line_end[0]);  // "\n", or "\r" at the end of the input
+    } else {
+      out += record.line_end;
+    }
   }
 
   bool Refuse(const std::string& problem) {
@@ -241,6 +330,9 @@ class TableRewriter {
   RecordMessages messages_;
   std::string scratch_, code_scratch_, result_;
   bool all_converted_ = true;
+  // No result can hold the delimiter, a quote or a line break: none is ever quoted.
+  bool results_plain_;
+  const TextConversion* one_conversion_ = nullptr;  // when every amount is of `from_`
 };
 
 }  // namespace
@@ -254,17 +346,32 @@ int ConvertTable(const CliOptions& options, const Currency* from, const Currency
   OutputBlock output(out, options.line_buffered || isatty(fileno(out)));
   CsvRecord record;
   long long records = 0;
-  if (!table.header && !rewriter.FindColumns(nullptr)) return kExitUsage;
+  if (!table.header) {
+    if (const CliColumn* missing = rewriter.FindColumns(nullptr)) {
+      rewriter.MissingColumn(*missing, '\0');
+      return kExitUsage;
+    }
+    reader.SplitOnly(rewriter.FieldsNeeded());
+  }
   while (reader.Next(record)) {
     records = record.number;
     if (table.header && record.number == 1) {
-      if (!rewriter.FindColumns(&record)) return kExitUsage;
+      if (const CliColumn* missing = rewriter.FindColumns(&record)) {
+        // A header of one field, with a data line that holds another delimiter: a hint.
+        char other = '\0';
+        if (record.fields.size() == 1 && !record.open_quote && reader.Next(record)) {
+          other = OtherDelimiter(record.text, table.delimiter);
+        }
+        rewriter.MissingColumn(*missing, other);
+        return kExitUsage;
+      }
       rewriter.Header(record, output.text());
+      reader.SplitOnly(rewriter.FieldsNeeded());
     } else {
       rewriter.Record(record, output.text());
     }
-    output.EndRecord();
-    if (std::ferror(out)) break;  // nothing more can be delivered; the caller reports it
+    // A failed write: nothing more can be delivered; the caller reports it.
+    if (!output.EndRecord()) break;
   }
   output.Flush();
   if (reader.Failed()) rewriter.ReadFailed(records);

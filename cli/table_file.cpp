@@ -15,6 +15,12 @@ namespace kolvane {
 int RunTable(const CliOptions& options, const Currency* from, const Currency& to,
              const Separators& seps, std::FILE* in, std::FILE* out, std::FILE* err,
              const PowerTable* power) {
+  // Euros of the target year over amounts of their own year, which the year column would
+  // still name: the ledger would lie.
+  if (power && options.table.year_column && !options.table.append) {
+    Write(err, UsageErrorText(WorthInPlaceRefusal(power->amounts.to_year())));
+    return kExitUsage;
+  }
   const std::string& path = options.table.file;
   std::FILE* file = in;
   if (path != "-") {

@@ -26,8 +26,20 @@ std::string UnknownCodeReason(std::string_view code) {
   return "monnaie inconnue : " + QuotedForTerminal(code);
 }
 
-std::string NameNotInHeader(std::string_view name) {
-  return "colonne absente de l'en-tête : " + QuotedForTerminal(name);
+std::string NameNotInHeader(std::string_view name, char other_delimiter) {
+  std::string message = "colonne absente de l'en-tête : " + QuotedForTerminal(name);
+  if (other_delimiter == ';') {
+    message += " (les champs sont-ils séparés par « ; » ? essayez --delimiter ';')";
+  } else if (other_delimiter == '\t') {
+    message +=
+        " (les champs sont-ils séparés par des tabulations ? essayez --delimiter '\\t' ou --tsv)";
+  }
+  return message;
+}
+
+std::string WorthInPlaceRefusal(int to_year) {
+  return "--year-column demande --append : la valeur en monnaie de " + std::to_string(to_year) +
+         " s'écrit dans une nouvelle colonne, à côté du montant et de son année";
 }
 
 std::string OpenProblem(std::string_view path, int error) {

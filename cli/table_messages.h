@@ -22,8 +22,12 @@ std::string OpenQuoteProblem(long long record);
 // A source currency code of a record that names no currency.
 std::string UnknownCodeReason(std::string_view code);
 
-// A column name the header does not hold.
-std::string NameNotInHeader(std::string_view name);
+// A column name the header does not hold; `other_delimiter` (';' or a tab), when not '\0',
+// is the delimiter the file seems to use instead, which the message suggests.
+std::string NameNotInHeader(std::string_view name, char other_delimiter = '\0');
+
+// A worth of `to_year` that would be written over amounts whose year stays in the table.
+std::string WorthInPlaceRefusal(int to_year);
 
 // The file at `path` could not be opened, for the reason `error` (an errno value).
 std::string OpenProblem(std::string_view path, int error);

@@ -11,7 +11,21 @@ if [ ! -e "$scratch/fr_FR.UTF-8/LC_CTYPE" ]; then
   localedef -i fr_FR -f UTF-8 "$scratch/fr_FR.UTF-8" 2>/dev/null ||
     echo "man_page.sh: no French locale could be made: English headings" >&2
 fi
+# help2man runs the program through a stand-in of the same name, which makes the help's
+# "Code de retour :" heading a section of its own (help2man's "*Name*" form): its own
+# translation knows no such heading.
+stand_in=$scratch/bin/$(basename "$program")
+mkdir -p "$scratch/bin"
+cat >"$stand_in" <<STAND_IN
+#!/bin/sh
+if [ "\$1" = --help ]; then
+  "$program" --help | sed 's/^Code de retour :\$/*Code de retour*/'
+else
+  exec "$program" "\$@"
+fi
+STAND_IN
+chmod +x "$stand_in"
 page="$scratch/$(basename "$output" .gz)"
 LOCPATH=$scratch LC_ALL=fr_FR.UTF-8 help2man --locale=fr_FR.UTF-8 --no-info \
-  --include="$include" --output="$page" "$program"
+  --include="$include" --output="$page" "$stand_in"
 gzip -n -9 -c "$page" >"$output"

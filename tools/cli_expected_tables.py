@@ -16,10 +16,11 @@ from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cli_expected_conversions import RATES, convert, decimals_for  # noqa: E402
-from purchasing_power_results import read_index, worth  # noqa: E402
+from purchasing_power_results import MONEYS, Series  # noqa: E402
 from purchasing_power_results import rounded as rounded_fraction  # noqa: E402
 
 FR = "fr_FR.UTF-8"
+BLANKS = " \t\r\n\v\f"  # what the program trims around a field (core/ascii_text.h)
 EN = "en_US.UTF-8"
 
 # The number form of each locale: decimal separator, the group separators read back, the one
@@ -63,31 +64,58 @@ CASES = [
     ("many_problems", FR, "many_problems.csv",
      ["--delimiter", ";", "--header", "--column", "Prix", "--currency-column", "Monnaie",
       "--append"]),
+    # In place, a converted record's currency becomes the result's; a failed one keeps both.
+    ("ledger_in_place", FR, "ledger_code_first.csv",
+     ["--delimiter", ";", "--header", "--column", "montant", "--currency-column", "monnaie",
+      "FRF"]),
+    ("ledger_dates_append", EN, "ledger_dates.csv",
+     ["--header", "--column", "amount", "--year-column", "1", "--currency-column", "currency",
+      "--to-year", "1960", "--precise", "--group", "--append", "{input}"]),
+    # Fields after the amount, quoted across lines: the reader splits no further than the
+    # amount, and must still end each record where its quotes allow.
+    ("notes_after_append", EN, "notes_after.csv",
+     ["--header", "--column", "2", "--append", "FRF"]),
+    ("notes_after_in_place", EN, "notes_after.csv",
+     ["--plain", "--header", "--column", "montant", "FRF", "{input}"]),
+    # A file read with another delimiter than its own: the missing column's message says so.
+    ("semicolon_unsaid", FR, "semicolon_fr.csv", ["--header", "--column", "Montant", "FRF"]),
+    ("tabs_unsaid", FR, "prices.tsv",
+     ["--delimiter", ";", "--header", "--column", "prix", "DEM", "{input}"]),
 ]
 
-# The price series as the program ships them: each country's file, its name with its
-# article, its moneys with theirs, and the warning about its rough years.
+# The price series as the program ships them: each country's files (an earlier table, then
+# the one it links to), its name after "de", its moneys (the year each began, its name with
+# its article, its code), the warning about its rough years, and the note on its link.
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core", "data")
+LINK_NOTE = ("note : entre une année d'avant 1991 et une année d'après, un résultat pour "
+             "l'Allemagne enchaîne deux tables en 1991 (la plus ancienne jusqu'en 1991, l'autre "
+             "ensuite)")
 SERIES = {
-    "FR": ("insee-011813530.csv", "la France",
+    "FR": (["insee-011813530.csv"], "de la France",
            [(0, "l'ancien franc", "FRF"), (1960, "le franc", "FRF"), (2002, "l'euro", "EUR")],
            lambda year: year < 1945,
            "attention : avant 1945, l'indice des prix de la France n'a qu'un ou deux chiffres "
            "significatifs ; les résultats qui en dépendent sont approximatifs (les éditions "
            "antérieures de la série diffèrent jusqu'à 13 %)"),
-    "AT": ("statistik-austria-lhki38.csv", "l'Autriche",
+    "AT": (["statistik-austria-lhki38.csv"], "de l'Autriche",
            [(0, "le schilling", "ATS"), (2002, "l'euro", "EUR")],
            lambda year: year == 1946,
            "attention : en 1946, l'indice des prix de l'Autriche ne porte que sur une partie de "
            "l'année ; les résultats qui en dépendent sont approximatifs"),
-    "FI": ("statfin-11xy.csv", "la Finlande",
+    "FI": (["statfin-11xy.csv"], "de la Finlande",
            [(0, "l'ancien mark finlandais", "FIM"), (1963, "le mark finlandais", "FIM"),
             (2002, "l'euro", "EUR")],
            lambda year: year < 1914,
            "attention : avant 1914, l'indice des prix de la Finlande est une reconstitution "
            "historique ; les résultats qui en dépendent sont approximatifs"),
+    "NL": (["cbs-71905ned.csv"], "des Pays-Bas",
+           [(0, "le florin néerlandais", "NLG"), (2002, "l'euro", "EUR")],
+           lambda year: False, None),
+    "DE": (["destatis-5611103-west.csv", "destatis-61111-0001.csv"], "de l'Allemagne",
+           [(0, "le deutsche mark", "DEM"), (2002, "l'euro", "EUR")],
+           lambda year: False, None),
 }
-NATIONAL = {"FRF": "FR", "ATS": "AT", "FIM": "FI"}
+NATIONAL = {"FRF": "FR", "ATS": "AT", "FIM": "FI", "NLG": "NL", "DEM": "DE"}
 TOLD = 10  # messages of one kind told one by one; the rest are summed up at the end
 KINDS = ["guillemet jamais refermé", "champ manquant", "monnaie inconnue", "montant illisible",
          "montant hors des limites du calcul exact", "année illisible",
@@ -95,13 +123,42 @@ KINDS = ["guillemet jamais refermé", "champ manquant", "monnaie inconnue", "mon
          "monnaie qui n'était pas celle de l'année"]
 
 
-def price_index(country):
-    return read_index(os.path.join(DATA, SERIES[country][0]))
+def usage_error(reason):
+    return f"kolvane-convert : {reason}\nPour en savoir plus : kolvane-convert --help\n"
+
+
+def other_delimiter(line, delimiter):
+    """';' or a tab, whichever a data line holds more of (not the delimiter itself)."""
+    semicolons = 0 if delimiter == ";" else line.count(";")
+    tabs = 0 if delimiter == "\t" else line.count("\t")
+    if not semicolons and not tabs:
+        return None
+    return ";" if semicolons >= tabs else "\t"
+
+
+HINTS = {";": " (les champs sont-ils séparés par « ; » ? essayez --delimiter ';')",
+         "\t": " (les champs sont-ils séparés par des tabulations ? essayez --delimiter '\\t' "
+         "ou --tsv)"}
+
+
+def price_series(country):
+    return Series([os.path.join(DATA, name) for name in SERIES[country][0]])
+
+
+def units_of(country, code, year):
+    """Units per euro of the money `code` names in `year`: the money of that code in use in
+    the year, or after its years the last of that code; None when the country has none."""
+    if code == "EUR":
+        return Fraction(1)
+    moneys = [m for m in MONEYS[country] if m[0] == code or m[0].endswith("-" + code)]
+    if not moneys:
+        return None
+    return next((units for _, last, units in moneys if year <= last), moneys[-1][2])
 
 
 def year_of_field(text):
     """A year alone, or leading or ending a date ("1985-03-12", "12/03/1985")."""
-    text = text.strip(" ")
+    text = text.strip(BLANKS)
     m = (re.fullmatch(r"(\d{4})", text) or re.fullmatch(r"(\d{4})[-/.]\d.*", text, re.S) or
          re.fullmatch(r".*\d[-/.](\d{4})", text, re.S))
     return int(m.group(1)) if m else None
@@ -235,11 +292,11 @@ def column_index(wanted, header):
     if wanted.isdigit():
         return int(wanted) - 1
     names = [field_value(header[0][b:e], q) for b, e, q in header[2]]
-    return names.index(wanted)
+    return names.index(wanted) if wanted in names else -1
 
 
 def run(locale, args, text):
-    """Standard output and standard error of the program on `text`."""
+    """Standard output, standard error and exit status of the program on `text`."""
     flags = {a for a in args if a.startswith("--") and "=" not in a}
     operands = []
     skip = False
@@ -261,16 +318,29 @@ def run(locale, args, text):
     if source in NATIONAL:
         country = NATIONAL[source]
     to_year = int(option(args, "--to-year") or 2025)
-    if operands and operands[0].upper() in list(RATES) + ["EUR"]:
+    explicit_target = bool(operands) and operands[0].upper() in list(RATES) + ["EUR"]
+    if explicit_target:
         target = operands.pop(0).upper()
     else:
         target = money_of(country, to_year)[1] if by_year else "EUR"
-    indices = {c: price_index(c) for c in SERIES}
+    series_of = {c: price_series(c) for c in SERIES}
     mode = 4 if "--precise" in flags else None if "--legal" in flags else 2
     decimals = decimals_for(mode, target)
+    append = "--append" in flags
+    if by_year and not append:
+        return "", usage_error(f"--year-column demande --append : la valeur en monnaie de "
+                               f"{to_year} s'écrit dans une nouvelle colonne, à côté du montant "
+                               "et de son année"), 2
 
     records = split_records(text, delimiter)
     out, err = [], []
+    for name in ("--column", "--currency-column", "--year-column"):
+        if column_index(option(args, name), records[0]) == -1:
+            hint = None
+            if len(records[0][2]) == 1 and not records[0][3] and len(records) > 1:
+                hint = other_delimiter(records[1][0], delimiter)
+            return "", (f"kolvane-convert : colonne absente de l'en-tête : "
+                        f"{terminal_quoted(option(args, name))}{HINTS.get(hint, '')}\n"), 2
     amount_col = column_index(option(args, "--column"), records[0])
     code_col = column_index(option(args, "--currency-column"), records[0])
     year_col = column_index(option(args, "--year-column"), records[0])
@@ -278,6 +348,7 @@ def run(locale, args, text):
     told = {}  # kind: how many of its messages were written
     untold = {}  # kind: [count, first record, last record]
     warned = set()
+    linked = set()
 
     def problem(kind, number, message):
         problems.append(message)
@@ -315,13 +386,13 @@ def run(locale, args, text):
             continue
         begin, finish, quoted = fields[amount_col]
         amount = field_value(rec[begin:finish], quoted)
-        if not amount.strip(" "):
+        if not amount.strip(BLANKS):
             unconverted()
             continue
         from_code = source
         if by_record:
             b, e, q = fields[code_col]
-            code = field_value(rec[b:e], q).strip(" ")
+            code = field_value(rec[b:e], q).strip(BLANKS)
             if code.upper() not in list(RATES) + ["EUR"]:
                 unconverted(2, f"enregistrement {number}, champ {code_col + 1} : monnaie "
                             f"inconnue : {terminal_quoted(code)}")
@@ -340,29 +411,32 @@ def run(locale, args, text):
                 continue
             if from_code and from_code not in list(NATIONAL) + ["EUR"]:
                 unconverted(7, code_where + f"aucune série des prix pour "
-                            f"{terminal_quoted(from_code)} : seules les monnaies FRF, EUR, ATS "
-                            "et FIM en ont une")
+                            f"{terminal_quoted(from_code)} : seules les monnaies FRF, EUR, ATS, "
+                            "FIM, NLG et DEM en ont une")
                 continue
             record_country = NATIONAL.get(from_code, country)
-            _, article, _, _, _ = SERIES[record_country]
-            index = indices[record_country]
-            first, last = min(index), max(index)
-            if year not in index:
-                unconverted(6, where + f"l'année {year} n'est pas dans la série des prix de "
-                            f"{article}, qui va de {first} à {last}")
+            _, of, _, _, _ = SERIES[record_country]
+            series = series_of[record_country]
+            first, last = series.years[0], series.years[-1]
+            if year not in series.years:
+                unconverted(6, where + f"l'année {year} n'est pas dans la série des prix {of}, "
+                            f"qui va de {first} à {last}")
                 continue
-            name, money = money_of(record_country, year)
-            if from_code and from_code != money:
-                unconverted(8, code_where + f"en {year}, la monnaie de {article} est {name} "
-                            f"({money}), pas {terminal_quoted(from_code)}")
-                continue
-            if to_year not in index:
+            if to_year not in series.years:
                 unconverted(6, code_where + f"l'année {to_year} n'est pas dans la série des prix "
-                            f"de {article}, qui va de {first} à {last}")
+                            f"{of}, qui va de {first} à {last}")
+                continue
+            # Any money of the country in any year; the results' money must be one of it.
+            from_units = units_of(record_country, from_code or money_of(record_country, year)[1],
+                                  year)
+            to_units = units_of(record_country, target, to_year)
+            if to_units is None:
+                unconverted(8, code_where + f"{terminal_quoted(target)} n'a jamais été une "
+                            f"monnaie {of}")
                 continue
             name, money = money_of(record_country, to_year)
-            if money != target:
-                unconverted(8, code_where + f"en {to_year}, la monnaie de {article} est {name} "
+            if not explicit_target and money != target:
+                unconverted(8, code_where + f"en {to_year}, la monnaie {of} est {name} "
                             f"({money}), pas {terminal_quoted(target)}")
                 continue
         value = read_amount(amount, form)
@@ -372,24 +446,36 @@ def run(locale, args, text):
             continue
         if by_year:
             exact = Decimal(rounded_fraction(
-                worth(index, record_country, Fraction(value), year, to_year), decimals))
+                Fraction(value) * series.ratio(year, to_year) * to_units / from_units, decimals))
             _, _, _, rough, warning = SERIES[record_country]
             if (rough(year) or rough(to_year)) and record_country not in warned:
                 warned.add(record_country)
                 err.append("kolvane-convert : " + warning + "\n")
+            if series.leans_on_link(year, to_year) and record_country not in linked:
+                linked.add(record_country)
+                err.append("kolvane-convert : " + LINK_NOTE + "\n")
         else:
             exact = convert(value, from_code, target, decimals, int(via) if via else None)
         result = write_amount(exact, form, "--group" in flags)
-        if "--append" in flags:
+        if append:
             out.append(rec + delimiter + as_field(result, delimiter, False) + end)
-        else:
-            out.append(rec[:begin] + as_field(result, delimiter, quoted) + rec[finish:] + end)
+            continue
+        # In place, the amount's field becomes the result, and the currency's field its code.
+        changes = [(begin, finish, as_field(result, delimiter, quoted))]
+        if by_record:
+            b, e, q = fields[code_col]
+            changes.append((b, e, as_field(target, delimiter, q)))
+        written, at = [], 0
+        for b, e, value in sorted(changes):
+            written += [rec[at:b], value]
+            at = e
+        out.append("".join(written) + rec[at:] + end)
     for kind, (count, first, last) in sorted(untold.items()):
         which = (f"1 autre enregistrement, le {first}" if count == 1 else
                  f"{count} autres enregistrements, du {first} au {last}")
         err.append(f"kolvane-convert : {KINDS[kind]} dans {which} (les {TOLD} premiers sont "
                    "cités plus haut)\n")
-    return "".join(out), "".join(err), bool(problems)
+    return "".join(out), "".join(err), 1 if problems else 0
 
 
 def main():
@@ -399,12 +485,12 @@ def main():
         with open(os.path.join(folder, source), encoding="utf-8", errors="surrogateescape",
                   newline="") as f:
             text = f.read()
-        out, err, failed = run(locale, args, text)
+        out, err, status = run(locale, args, text)
         for suffix, content in ((".out", out), (".err", err)):
             with open(os.path.join(folder, name + suffix), "w", encoding="utf-8",
                       errors="surrogateescape", newline="") as f:
                 f.write(content)
-        rows.append("\t".join([name, locale, source, "1" if failed else "0"] + args))
+        rows.append("\t".join([name, locale, source, str(status)] + args))
     with open(os.path.join(folder, "cases.tsv"), "w", encoding="utf-8", newline="") as f:
         f.write("\n".join(rows) + "\n")
 

@@ -82,6 +82,14 @@ TEST(ParseArguments, ReadsValuesAndAbbreviations) {
   EXPECT_EQ(letters.options->command, CliCommand::kHelp);
 }
 
+TEST(ParseArguments, AMoneysOwnNameIsFromNotAFile) {
+  // "ancien-FRF" names a money as "FRF" does: the table reads standard input.
+  const ParsedArguments parsed = Parse({"--year", "1975", "--column", "1", "ancien-FRF"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->from, "ancien-FRF");
+  EXPECT_EQ(parsed.options->table.file, "-");
+}
+
 struct RefusedCase {
   const char* rule;
   std::vector<std::string_view> args;
@@ -115,6 +123,10 @@ TEST(ParseArguments, RefusesWhatDoesNotRead) {
        {std::string_view("--via=3\0x", 9), "1", "DEM", "FRF"},
        "pas '3\\x00x'"},
       {"table options need --column", {"--head", "1", "FRF"}, "--header ne sert qu'avec --column"},
+      // The countries named are those with a price series, whatever their number.
+      {"a country without a series",
+       {"--country", "IT", "--year", "1975", "1000", "EUR"},
+       "--country attend un code de pays : FR, AT, FI, NL ou DE, pas 'IT'"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.rule);

@@ -236,8 +236,9 @@ TEST(KolvaneConvert, HelpAndVersion) {
 }
 
 // The manual page is made from --help (help2man): an option is an entry of its own only when
-// its description follows it on its line after two spaces, and an example is a paragraph of
-// its own only between blank lines.
+// its description follows it on its line after two spaces, and an example is a command after
+// "  $ " (written as it stands, in a fixed-width font), its answer, if any, on the next line,
+// indented alike for every example.
 TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
   const std::string help = RunConvert({"--help"}, kFr).out;
   std::vector<std::string> lines;
@@ -276,9 +277,11 @@ TEST(KolvaneConvert, HelpIsLaidOutForItsManualPage) {
       EXPECT_TRUE(entry || is_continued(line)) << line;
       options += entry;
     } else if (part == kExamples) {
-      EXPECT_TRUE(lines[i - 1].empty() || lines[i - 1] == "Exemples :") << line;
-      EXPECT_TRUE(i + 1 < lines.size() && lines[i + 1].empty()) << line;
-      ++examples;
+      const bool command = line.starts_with("  $ kolvane-convert ");
+      const bool answer = line.starts_with("    ") && line[4] != ' ' &&
+                          lines[i - 1].starts_with("  $ kolvane-convert ");
+      EXPECT_TRUE(command || answer) << line;
+      examples += command;
     }
   }
   EXPECT_EQ(options, 19);

@@ -92,13 +92,13 @@ TEST(KolvaneConvertTable, AFailedWriteIsAFailure) {
 }
 
 TEST(KolvaneConvertTable, TellsTenMessagesOfAKindThenCountsTheRest) {
-  // A ledger of 50 000 records in marks, whose worth in another year no series gives.
+  // A ledger of 50 000 records in Belgian francs, whose worth in another year no series gives.
   std::string input = "date,montant,monnaie\n";
-  for (int i = 0; i < 50000; ++i) input += "1990-01-01," + std::to_string(i) + ",DEM\n";
+  for (int i = 0; i < 50000; ++i) input += "1990-01-01," + std::to_string(i) + ",BEF\n";
   input += "1990-01-01,x,FRF\n";
-  ProgramRun run =
-      RunConvert({"--header", "--column", "2", "--year-column", "1", "--currency-column", "3"},
-                 "en_US.UTF-8", input);
+  ProgramRun run = RunConvert(
+      {"--header", "--column", "2", "--year-column", "1", "--currency-column", "3", "--append"},
+      "en_US.UTF-8", input);
   EXPECT_EQ(run.status, 1);
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = run.err.find('\n', at)) != std::string::npos; at = end + 1) {
@@ -107,8 +107,8 @@ TEST(KolvaneConvertTable, TellsTenMessagesOfAKindThenCountsTheRest) {
   ASSERT_EQ(lines.size(), 12u) << run.err;
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(lines[i], "kolvane-convert : enregistrement " + std::to_string(i + 2) +
-                            ", champ 3 : aucune série des prix pour 'DEM' : seules les monnaies "
-                            "FRF, EUR, ATS et FIM en ont une");
+                            ", champ 3 : aucune série des prix pour 'BEF' : seules les monnaies "
+                            "FRF, EUR, ATS, FIM, NLG et DEM en ont une");
   }
   // Another kind is told at once, and each kind's count comes at the end.
   EXPECT_EQ(lines[10],

@@ -3,7 +3,7 @@
 # libraries, the fonts recommended, a maintainer and a section, holding what `cmake
 # --install` puts under /usr; its copyright file names the program's licence and every
 # price series of core/data with its terms and citation, its changelog is of its version,
-# and lintian finds no error in it.
+# and lintian finds no error and no warning in it.
 #   package_test.sh <build folder> <source folder>
 set -euo pipefail
 build=$1 source=$2
@@ -56,7 +56,9 @@ grep -q '"/usr/share/common-licenses/GPL-3"' <<<"$(paragraph License GPL-3+)" ||
   fail "the GPL-3+ paragraph does not point to /usr/share/common-licenses/GPL-3"
 # Every price series the programs are built from, with its licence and its citation.
 declare -A terms=([insee-011813530.csv]=Insee-reuse [statistik-austria-lhki38.csv]=CC-BY-4.0
-                  [statfin-11xy.csv]=CC-BY-4.0)
+                  [statfin-11xy.csv]=CC-BY-4.0 [cbs-71905ned.csv]=CC-BY-4.0
+                  [destatis-61111-0001.csv]=DL-DE-BY-2.0
+                  [destatis-5611103-west.csv]=DL-DE-BY-2.0)
 for series in "$source"/core/data/*.csv; do
   name=$(basename "$series")
   text=$(paragraph Files "core/data/$name")
@@ -65,12 +67,34 @@ for series in "$source"/core/data/*.csv; do
     fail "core/data/$name is not under ${terms[$name]:-known terms}: $text"
   grep -q '^ Citation: ' <<<"$text" || fail "core/data/$name has no citation: $text"
 done
-for license in Insee-reuse CC-BY-4.0; do
+# The five publishers, each named.
+for publisher in Insee 'Statistik Austria' 'Statistics Finland' 'Centraal Bureau voor de Statistiek' \
+  'Statistisches Bundesamt (Destatis)'; do
+  grep -qF "$publisher" <<<"$(grep '^Copyright: ' "$doc/copyright")" ||
+    fail "the copyright file does not name $publisher"
+done
+for license in Insee-reuse CC-BY-4.0 DL-DE-BY-2.0; do
   [ "$(paragraph License "$license" | wc -l)" -gt 2 ] || fail "no text for the licence $license"
 done
 grep -q 'https://creativecommons.org/licenses/by/4.0/legalcode' \
   <<<"$(paragraph License CC-BY-4.0)" ||
   fail "the CC BY 4.0 paragraph does not give the licence's address"
+# dl-de/by-2-0 is not in Debian's common licences: its whole text, both languages.
+dl_de=$(paragraph License DL-DE-BY-2.0)
+for text in 'https://www.govdata.de/dl-de/by-2-0' 'Jede Nutzung ist unter den Bedingungen' \
+  'must be marked as such in'; do
+  grep -qF "$text" <<<"$dl_de" || fail "the DL-DE-BY-2.0 paragraph lacks \"$text\""
+done
+
+# kolvane-convert's manual page: the exit status in a section of its own, every example a
+# command in a fixed-width font at one indent, its answer computed from the series.
+page=$(zcat "$tree/usr/share/man/man1/kolvane-convert.1.gz")
+grep -qx '.SH "CODE DE RETOUR"' <<<"$page" || fail "the manual page has no CODE DE RETOUR section"
+examples=$(sed -n '/^\.SH EXEMPLES/,/^\.SH /p' <<<"$page")
+[ "$(grep -c '^\\f(CW\$ kolvane-convert ' <<<"$examples")" -ge 10 ] ||
+  fail "the manual page's examples: $examples"
+! grep -q '^\.TP' <<<"$examples" || fail "an example of the manual page is a tagged paragraph"
+grep -qF '133,71 euros de' <<<"$examples" || fail "the manual page lacks the guilders' example"
 
 # The changelog: its latest entry is this package's version, compressed with no file name
 # or time in its header, so that two builds give the same bytes.
@@ -80,6 +104,7 @@ grep -q 'https://creativecommons.org/licenses/by/4.0/legalcode' \
   fail "changelog.gz keeps a file name or a time"
 
 command -v lintian >/dev/null || fail "no lintian (./build.sh installs it)"
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 &&
-  ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors: $(cat "$work/lintian.log")"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 &&
+  ! grep -q '^[EW]: ' "$work/lintian.log" ||
+  fail "lintian finds errors or warnings: $(cat "$work/lintian.log")"
 echo ok

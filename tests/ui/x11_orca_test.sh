@@ -5,7 +5,9 @@
 #   typing 100 in the amount speaks the result 655,96 without leaving the field;
 #   reaching the selected flag says it is selected; Space on another says its state;
 #   F4 speaks the calculator, and its display as it changes;
-#   Ctrl+P opens the « Pouvoir d'achat » window, and the answer is said once typed;
+#   Ctrl+P opens the « Pouvoir d'achat » window, and the answer is said once typed, once,
+#   without the window's other texts; opened again for another amount, nothing is heard of
+#   the answer before; another country is said by its name with its answer;
 #   the hide button says where the window went.
 #   x11_orca_test.sh <kolvane> <assets folder>
 if [ -z "${KOLVANE_ORCA_SESSION:-}" ]; then
@@ -91,8 +93,30 @@ mark_speech
 xdotool type --delay 80 1975
 wait_spoken "12 500,00 francs de 1975 valent autant que 10 350,97 euros de 2025" \
   "the purchasing power's sentence"
+heard=$(spoken_since_mark)
+[ "$(grep -c 'valent autant que' <<<"$heard")" = 1 ] ||
+  fail "the answer was heard more than once: $heard"
+! grep -qE "Source|boîte de dialogue|Années de" <<<"$heard" ||
+  fail "the window's other texts were read with the answer: $heard"
+# Another country, by the keys: its name, then its answer.
+xdotool key --delay 120 shift+Tab
+wait_until probe focused-in "$power" "Pays" || fail "Shift+Tab did not reach the country"
+mark_speech
+xdotool key Down
+wait_spoken "Autriche\. .*valent autant que" "the new country's name"
 xdotool key Escape
 wait_until probe focused "Calculatrice" || fail "Escape did not bring the focus back"
+# Opened again, for the main window's amount: nothing of the answer before is heard.
+tab_to "Montant" || fail "Tab never reached the amount"
+xdotool key --delay 80 End BackSpace BackSpace BackSpace 2 0 0
+mark_speech
+xdotool key ctrl+p
+wait_until probe focused-in "$power" "Année du montant" || fail "Ctrl+P did not open the window again"
+wait_spoken "Année du montant" "the year field, as the window opens again"
+! spoken_since_mark | grep -q "valent autant que" ||
+  fail "an answer from before was heard as the window opened: $(spoken_since_mark)"
+xdotool key Escape
+wait_until probe focused "Montant" || fail "Escape did not bring the focus back"
 
 # 5. The hide button: the reader says where the window went.
 tab_to "Réduire dans la zone de notification" || fail "Tab never reached the hide button"

@@ -9,7 +9,9 @@
 #   it stays above the main window kept on top, beside it where the screen has room;
 #   "12.5" typed with "." and "7" "5" around the keypad's decimal key, and "85000" pasted
 #   from another program with its line break, each give their answer; the copied « Valeur »
-#   is a plain number, on the clipboard and as the selection (PRIMARY); Ctrl+P while it is open takes the main window's new amount; Enter on « Fermer »
+#   is a plain number, on the clipboard and as the selection (PRIMARY), and so is the main
+#   window's result copied by its menu, which is in French; Ctrl+P while it is open takes
+#   the main window's new amount; Enter on « Fermer »
 #   and Escape close it; hidden to the notification area (trayer), both windows go and come
 #   back; and the main window's close ends the program with it open;
 #   the Dutch and German flags preselect their series: 100 fl of 1980 are worth 133,71 €,
@@ -81,10 +83,26 @@ type_amount() {
   xdotool type --delay 40 "$1"
 }
 
+copied_is() { [ "$(clipboard read "$@")" = "$want" ]; }
+
 # 1. The button, with the franc's flag: the amount comes along, the year is typed. The main
 # window converts from francs, so the amount is in francs whatever its year.
 probe press "Changer" || fail "no « Changer » button"
 type_amount 12500
+# First the main window's result, copied by its menu's « Copier » (its key, i, in French;
+# Qt's English menu has no such key for a read-only field): a plain number.
+xdotool mousemove --window "$window" 60 186 click 1
+wait_until probe focused "Résultat" || fail "a click did not focus the result"
+xdotool key ctrl+a
+xdotool click 3
+sleep_until_menu() { [ "$(xdotool search --onlyvisible --class kolvane 2>/dev/null | wc -l)" -gt 1 ]; }
+wait_until sleep_until_menu || fail "a right click on the result showed no menu"
+xdotool key i
+want=1905,61  # 12 500 F in euros
+wait_until copied_is ||
+  fail "the menu's « Copier » left '$(clipboard read)', not $want (Qt's French: qt6-translations-l10n)"
+xdotool mousemove --window "$window" 60 130 click 1
+wait_until probe focused "Montant" || fail "a click did not bring the focus back to the amount"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 267)) $((Y + 252)) click 1
 wait_open "the button"
@@ -111,7 +129,6 @@ read -r bx by bw bh <<<"$(frame_of "$power_window")"
 xdotool key --delay 80 Tab Tab
 wait_until probe focused-in "$title" Valeur || fail "Tab did not reach the value"
 xdotool key ctrl+a ctrl+c
-copied_is() { [ "$(clipboard read "$@")" = "$want" ]; }
 want=10350,97
 wait_until copied_is || fail "the clipboard holds '$(clipboard read)', not $want"
 wait_until copied_is primary || fail "the selection holds '$(clipboard read primary)', not $want"

@@ -1,7 +1,9 @@
 #include "ui/forms/purchasing_power_design.h"
 
 #include <QGridLayout>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVariant>
 
 #include "core/price_series.h"
@@ -75,6 +77,31 @@ QHBoxLayout* InMoney(QDialog& window, const char* caption_name, const char* read
   return row;
 }
 
+// The red frame over a field at fault: drawn over the field's own, passing every click and
+// key to the field beneath, and following its size.
+class FaultFrame : public QWidget {
+ public:
+  explicit FaultFrame(QLineEdit& field) : QWidget(&field) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(field.rect());
+    field.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+      setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(ProblemColour(), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+};
+
 }  // namespace
 
 QColor AnswerColour() { return QColor(0, 0, 0); }
@@ -88,11 +115,11 @@ QColor CautionColour() { return QColor(95, 65, 0); }
 void MarkFault(QLineEdit& field, bool at_fault) {
   if (field.property(kFault).toBool() == at_fault) return;
   field.setProperty(kFault, at_fault);
-  // A style sheet only while marked: the field keeps the design's own look otherwise.
-  field.setStyleSheet(at_fault ? QStringLiteral("QLineEdit { border: 2px solid %1; padding: 0 1px; "
-                                                "background: white; color: black; }")
-                                     .arg(ProblemColour().name())
-                               : QString());
+  // A frame of its own over the field's: a style sheet on the field would leave it, once
+  // taken off, in the desktop's colours rather than the window's.
+  auto* frame = field.findChild<FaultFrame*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!frame) frame = new FaultFrame(field);
+  frame->setVisible(at_fault);
 }
 
 PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {

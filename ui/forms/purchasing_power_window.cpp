@@ -150,7 +150,10 @@ void PurchasingPowerWindow::FieldChange() {
   SetNote(*d_.Warning, notes);
 
   // Only what the user does: not the fields being filled as the window opens.
-  if (!isVisible()) return;
+  if (!isVisible()) {
+    country_changed_ = false;
+    return;
+  }
   QString spoken = SpokenNumber(FromUtf8(answer.spoken));
   if (!notes.empty()) spoken += QStringLiteral(". ") + FromUtf8(notes);
   // The list says nothing of its new country to a reader: the answer says it first.

@@ -244,7 +244,12 @@ TEST_F(PurchasingPowerWindowTest, AFieldAtFaultIsMarkedAndItsReasonDrawnApart) {
     for (QLineEdit* field : {static_cast<QLineEdit*>(D().Amount), D().FromYear, D().ToYear}) {
       QLineEdit& f = *field;
       const bool marked = field == step.at_fault;
-      EXPECT_EQ(!f.styleSheet().isEmpty(), marked) << step.typed << " " << f.objectName().toStdString();
+      // Its frame drawn over the field's, in the fault's colour.
+      bool framed = false;
+      for (QWidget* child : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        framed = framed || (child->isVisible() && child->geometry() == f.rect());
+      EXPECT_EQ(framed, marked) << step.typed << " " << f.objectName().toStdString();
+      EXPECT_TRUE(f.styleSheet().isEmpty()) << "the field keeps the window's colours";
       EXPECT_EQ(f.accessibleDescription().startsWith("Erreur : "), marked)
           << step.typed << " " << f.objectName().toStdString();
     }
@@ -451,6 +456,14 @@ TEST_F(PurchasingPowerWindowTest, FollowsTheMainWindowAndForgetsWhatItWasToSay) 
 }
 
 TEST_F(PurchasingPowerWindowTest, AnotherCountryIsSaidByItsName) {
+  Click("Image10");  // the schilling: the country set while the window is hidden, unsaid
+  Edit("Edit1").setText("1000");
+  OpenByButton();
+  QTest::keyClicks(D().FromYear, "1970");
+  EXPECT_TRUE(Window().announcer().Pending().startsWith("1 000,00"))
+      << Window().announcer().Pending().toStdString();
+  QTest::keyClick(D().FromYear, Qt::Key_Escape);
+  Click("Image1");
   Edit("Edit1").setText("1000");
   OpenByButton();
   QTest::keyClicks(D().FromYear, "1970");
