@@ -306,10 +306,11 @@ class Monkey:
             except Unjudged:
                 taken = None
             if country and not wrong and taken:
+                # A currency code names its money by the year: none before the year is typed.
                 money = "EUR" if main["to_currency"] else country[1]
                 index = state["amount_money"]
                 shown = MONEYS[country[0]][index][1] if index is not None else None
-                if shown != money:
+                if index is not None and shown != money:
                     wrong.append(f"the amount's money {shown}, not {money}")
             if not wrong:
                 return
