@@ -256,7 +256,13 @@ void TForm1::ApplicationEnding() noexcept {
 }
 
 void TForm1::PurchasingPowerButtonClick() {
-  if (!power_window_) power_window_ = new PurchasingPowerWindow(seps_, state_, *this);
+  if (!power_window_) {
+    power_window_ = new PurchasingPowerWindow(seps_, state_, *this);
+    // Pressed in the window itself, Ctrl+P too brings it the main window's amount.
+    auto* keys =
+        new QShortcut(QKeySequence(QString::fromLatin1(kPurchasingPowerKeys)), power_window_);
+    ConnectHandler(keys, &QShortcut::activated, this, [this] { PurchasingPowerButtonClick(); });
+  }
   // Shown or not, the window takes the amount as it stands now, in the money it is in.
   power_window_->TakeAmount(edit1_.Text(), converter_.Selected().code, state_.Euro);
   power_window_->Open(state_.PremierPlan);

@@ -300,6 +300,13 @@ TEST_F(PurchasingPowerWindowTest, OneWindowNotModalThatTheKeysOpenAndEscapeClose
   EXPECT_TRUE(Window().taken_amount().in_euros) << "the main window converts from euros";
   // The main window goes on working meanwhile.
   EXPECT_EQ(Text("Edit2"), "45,92");
+  // Ctrl+P pressed in the window itself takes the main window's amount too.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  Edit("Edit1").setText("8");
+  QTest::keySequence(D().FromYear, QKeySequence(QString::fromLatin1(kPurchasingPowerKeys)));
+  EXPECT_EQ(D().Amount->text(), "8");
+  Edit("Edit1").setText("7");
+  Click("PurchasingPowerButton");
 
   QTest::keyClick(D().FromYear, Qt::Key_Escape);
   EXPECT_FALSE(Window().isVisible());

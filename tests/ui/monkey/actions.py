@@ -5,6 +5,7 @@ import os
 import subprocess
 import time
 
+import power_actions
 from fault import Fault
 
 # Places in the window's own pixels (left, top, width, height), as the window is designed.
@@ -18,6 +19,7 @@ MAIN = {
     "Panel1": (24, 96, 97, 17), "RxClock1": (39, 208, 57, 17), "BitBtn3": (56, 240, 25, 25),
     "Label4": (96, 264, 145, 21), "Label5": (107, 288, 133, 17),
     "BitBtn1": (165, 0, 17, 16), "BitBtn2": (150, 0, 15, 16),
+    "PurchasingPowerButton": (255, 240, 25, 25),
 }
 FLAGS = {f"Image{i + 1}": (x, y, 24, 16) for i, (x, y) in enumerate([
     (224, 112), (256, 112), (288, 112), (224, 136), (256, 136), (288, 136),
@@ -72,6 +74,11 @@ def choose(rng, situation, monkey):
             (4, lambda: ["key", rng.choice(FIELD_KEYS)]),
             (3, lambda: ["dialog_click", "OK", *_inside(rng, DIALOG["OK"])]),
             (2, lambda: ["key", "Escape"])])
+    if situation == "power":
+        # The « Pouvoir d'achat » window is open, and the main window takes actions too.
+        if rng.random() < 0.6:
+            return power_actions.choose(rng)
+        situation = "main"
     if situation == "hidden":
         table = [(6, lambda: ["restore", "icon"]), (2, lambda: ["restore", "menu"]),
                  (1, lambda: ["tray_menu", "dismiss"])]
@@ -103,7 +110,8 @@ def choose(rng, situation, monkey):
         table.append((weight, lambda n=name: ["click", n, *_inside(rng, MAIN[n])]))
     table += [(0.7, lambda: ["link", "mail", *_inside(rng, MAIN["Label4"])]),
               (0.7, lambda: ["link", "site", *_inside(rng, MAIN["Label5"])]),
-              (2, drag)]
+              (2, drag), (2.5, lambda: ["power_open", "button"]),
+              (1.5, lambda: ["power_open", "keys"])]
     if may_close:
         table += [(0.4, lambda: ["close", "button"]), (0.2, lambda: ["close", "request"])]
     return _weighted(rng, table)
@@ -112,6 +120,7 @@ def choose(rng, situation, monkey):
 def calm_down(situation):
     """An action that closes what stands in front of the main window."""
     return {"alert": ["key", "Return"], "popup": ["key", "Escape"],
+            "power": ["power_close", "button"],
             "dialog": ["key", "Escape"], "hidden": ["restore", "icon"]}.get(situation,
                                                                            ["key", "Shift_L"])
 
@@ -220,6 +229,10 @@ def perform(action, monkey):
         if kind == "restore" and not wait(lambda: monkey.situation() != "hidden",
                                           monkey.o.guard_seconds):
             raise Fault(f"restoring by the {action[1]} did not show the window")
+    elif kind.startswith("power_"):
+        place = MAIN["PurchasingPowerButton"]
+        power_actions.perform(action, monkey, wait, (place[0] + 12, place[1] + 12),
+                              BACKGROUND[0])
     elif kind == "close":
         if action[1] == "button":
             place = MAIN["BitBtn1"]

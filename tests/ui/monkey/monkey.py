@@ -3,11 +3,17 @@
   - the program answers (within a guard against a hung program) and never crashes;
   - its shape is the whole ellipse (or the opening's last circle) whenever it is shown;
   - after a close, the settings file holds the state shown and no temporary file is left;
+    while the program runs, the file is not written at all;
+  - the « Pouvoir d'achat » window, while it is open, shows in « Valeur » what
+    kolvane-convert answers for its amount, years, country and moneys; it opens with the
+    main window's amount, hides and comes back with the main window, closes when asked, and
+    its actions open no box;
   - its resident memory stays flat from its first minute to its last.
 Started by monkey_test.sh, which sets up the X server, the window manager, the
 notification area and the accessibility bus.
 
-  monkey.py --program BIN --work DIR --out DIR (--minutes M --seed S | --replay FILE)
+  monkey.py --program BIN --convert BIN --work DIR --out DIR (--minutes M --seed S |
+            --replay FILE)
 """
 import argparse
 import collections
@@ -20,7 +26,9 @@ import time
 
 import actions
 from fault import Fault
-from expected import Unjudged, expected_result, read_profile, settings_mismatches
+from expected import (Unjudged, expected_result, parse_amount, read_profile,
+                      settings_mismatches)
+from power import COUNTRIES, MONEYS, TITLE, PowerView, Worth, convert_env
 from reader import Gone, Reader
 from xserver import XServer, shape_kind
 
@@ -61,6 +69,7 @@ class Program:
         self.window = int(ids[0])
         self.reader = Reader(self.process.pid)
         self.reader.connect(guard_seconds)
+        self.power = PowerView(self.reader.app)
 
     def follow_window(self, x):
         """The main window again, when its native window was made anew (the on-top switch
@@ -130,6 +139,13 @@ class Monkey:
         self.program = None
         self.finishing = False
         self.memory = []  # (age in s, growth in kB) of each run of 2 minutes or more
+        self.worth = Worth(options.convert, convert_env(LOCALE))
+        self.settings_bytes = None  # the settings file as the program found it at its start
+        self.power_hidden_with_main = False
+
+    @property
+    def power(self):
+        return self.program.power
 
     # --- running the program -------------------------------------------------------
 
@@ -139,6 +155,8 @@ class Monkey:
         previous = self.shown
         self.wait_for_shape()
         self.shown = self.read_state()
+        self.settings_bytes = self.settings_now()
+        self.power_hidden_with_main = False
         if previous is not None:
             for key in ("country", "to_currency", "rounded", "on_top"):
                 if self.shown[key] != previous[key]:
@@ -159,6 +177,18 @@ class Monkey:
             self.memory.append((self.program.age(), growth))
         self.program = None
 
+    def settings_now(self):
+        try:
+            with open(self.settings_path, "rb") as f:
+                return f.read()
+        except OSError:
+            return None
+
+    def check_settings_unwritten(self, action):
+        """Only a close writes the settings: neither window's actions do."""
+        if self.settings_now() != self.settings_bytes:
+            raise Fault(f"the settings file changed while the program ran, after {action}")
+
     def check_settings_file(self):
         folder = os.path.dirname(self.settings_path)
         leftovers = [n for n in os.listdir(folder) if n.startswith("kolvane.ini.")]
@@ -178,7 +208,9 @@ class Monkey:
         self.program.follow_window(self.x)
         kinds = set()
         for role, name in self.program.reader.windows():
-            if role in ("alert",) or (role == "dialog" and name != "Configuration"):
+            if name == TITLE:
+                kinds.add("power")
+            elif role in ("alert",) or (role == "dialog" and name != "Configuration"):
                 kinds.add("alert")
             elif name == "Calculatrice" or role in ("window", "popup menu", "menu"):
                 kinds.add("popup")
@@ -189,7 +221,9 @@ class Monkey:
         for kind in ("alert", "popup", "dialog"):
             if kind in kinds:
                 return kind
-        return "main" if self.x.viewable(self.program.window) else "hidden"
+        if not self.x.viewable(self.program.window):
+            return "hidden"
+        return "power" if "power" in kinds else "main"
 
     def read_state(self):
         r = self.program.reader
@@ -233,6 +267,58 @@ class Monkey:
                             f"{state['result']!r}, exact {wanted!r}")
             time.sleep(0.05)
 
+    def check_power(self):
+        """« Valeur » holds kolvane-convert's answer for the window's fields, once settled."""
+        if not self.power.showing():
+            return
+        deadline = time.monotonic() + self.o.guard_seconds
+        while True:
+            state = self.power.state()
+            try:
+                wanted, said = self.worth.expected(state)
+            except Unjudged:
+                self.counts["power unjudged"] += 1
+                return
+            if state["value"] == wanted:
+                self.counts["power judged"] += 1
+                self.counts["power answers" if wanted else "power refusals"] += 1
+                return
+            if time.monotonic() > deadline:
+                raise Fault(f"« {TITLE} » shows « Valeur » {state['value']!r} for "
+                            f"{ {k: v for k, v in state.items() if k != 'value'} }; "
+                            f"kolvane-convert {said}")
+            time.sleep(0.05)
+
+    def check_power_opened(self, main):
+        """Opened (or brought forward), the window holds the main window's amount and, where
+        its currency has a series, its country and its money."""
+        deadline = time.monotonic() + self.o.guard_seconds
+        while True:
+            state = self.power.state()
+            wrong = []
+            if state["amount"] != main["amount"]:
+                wrong.append(f"the amount {state['amount']!r}, not {main['amount']!r}")
+            country = COUNTRIES.get(main["country"])
+            if country and state["country"] != main["country"]:
+                wrong.append(f"the country {state['country']!r}, not {main['country']!r}")
+            try:
+                taken = parse_amount(main["amount"], SEPARATORS[0])
+            except Unjudged:
+                taken = None
+            if country and not wrong and taken:
+                # A currency code names its money by the year: none before the year is typed.
+                money = "EUR" if main["to_currency"] else country[1]
+                index = state["amount_money"]
+                shown = MONEYS[country[0]][index][1] if index is not None else None
+                if index is not None and shown != money:
+                    wrong.append(f"the amount's money {shown}, not {money}")
+            if not wrong:
+                return
+            if time.monotonic() > deadline:
+                raise Fault(f"« {TITLE} » opened with " + "; ".join(wrong) + " (the main "
+                            f"window's amount now {self.program.reader.text('Montant')!r})")
+            time.sleep(0.05)
+
     def wait_for_shape(self):
         deadline = time.monotonic() + self.o.guard_seconds
         kind = None
@@ -265,6 +351,8 @@ class Monkey:
         self.counts["in " + before] += 1
         vat_text = self.read_dialog() if before == "dialog" else None
         links_before = self.opened_links()
+        power_before = self.power.showing()
+        main_before = dict(self.shown)
         actions.perform(action, self)
         closing = action[0] in ("close", "quit")
         if closing or not self.program.alive():
@@ -275,8 +363,15 @@ class Monkey:
             if not self.finishing:
                 self.start()
             return
+        after = self.situation()
+        if action[0].startswith("power_") and after == "alert":
+            raise Fault(f"a box opened after {action}: {self.program.reader.windows()}")
+        self.check_power_follows(before, after, power_before)
+        self.check_settings_unwritten(action)
+        if action[0] == "power_open":
+            self.counts["power opens"] += 1
+            self.check_power_opened(main_before)
         if before == "dialog":
-            after = self.situation()
             if after != "dialog" and after != "alert":
                 # Escape closes the dialog without storing its field; OK and Return store it.
                 if vat_text is not None and "Escape" not in action:
@@ -285,9 +380,21 @@ class Monkey:
                 self.read_dialog()
         self.wait_for_shape()
         self.check_result()
+        self.check_power()
         if action[0] == "link" and before == "main":
             self.expect_link(links_before, action[1])
         self.program.sample_memory()
+
+    def check_power_follows(self, before, after, power_before):
+        """The window hides with the main window and comes back with it."""
+        if after == "hidden" and before != "hidden":
+            self.power_hidden_with_main = power_before
+        if after == "hidden" and self.power.showing():
+            raise Fault(f"the main window is hidden, « {TITLE} » is still shown")
+        if before == "hidden" and after != "hidden" and self.power_hidden_with_main:
+            if not actions.wait(self.power.showing, self.o.guard_seconds):
+                raise Fault(f"the main window came back without « {TITLE} »")
+            self.counts["power back with the main window"] += 1
 
     def opened_links(self):
         try:
@@ -347,6 +454,7 @@ class Monkey:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    parser.add_argument("--convert", required=True, help="kolvane-convert, the worth's judge")
     parser.add_argument("--work", required=True)
     parser.add_argument("--out", default=".")
     parser.add_argument("--minutes", type=float, default=2)
@@ -391,7 +499,11 @@ def main():
     run = "replay" if o.replay else f"seed {o.seed}"
     print(f"ok: {run}, {c['actions']} actions in {time.monotonic() - began:.0f} s, "
           f"{c['judged']} results judged ({c['unjudged']} beyond range), {c['starts']} starts, "
-          f"{c['closes']} closes, {c['links']} links, longest answer "
+          f"{c['closes']} closes, {c['links']} links; « {TITLE} »: {c['power opens']} opens, "
+          f"{c['power judged']} answers judged ({c['power answers']} worths, "
+          f"{c['power refusals']} refusals, {c['power unjudged']} beyond what kolvane-convert "
+          f"takes), {c['power back with the main window']} times back with the main window; "
+          f"longest answer "
           f"{monkey.longest_answer:.2f} s; actions taken in each window: "
           f"{ {k[3:]: v for k, v in c.items() if k.startswith('in ')} }; growth of the resident "
           f"memory in each run of 2 minutes or more: "

@@ -4,7 +4,8 @@
 # own, and the driver (monkey.py) acting and checking after every action.
 #   monkey_test.sh <kolvane> <assets folder> <minutes> [seed] [driver options...]
 #   monkey_test.sh <kolvane> <assets folder> replay <actions file> [driver options...]
-# With no seed (or "fresh") a new one is drawn and printed. A failing run prints its seed
+# kolvane-convert is taken from beside <kolvane>. With no seed (or "fresh") a new one is
+# drawn and printed. A failing run prints its seed
 # and last actions and leaves them in $KOLVANE_MONKEY_OUT (the current folder by default).
 if [ -z "${KOLVANE_MONKEY_SESSION:-}" ]; then
   runtime=$(mktemp -d)
@@ -20,6 +21,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The drivers leave no compiled files in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 source "$here/../xvfb_session.sh"
+# kolvane-convert, built beside the program, judges the « Pouvoir d'achat » window's answers.
+convert=$(cd "$(dirname "$1")" && pwd)/kolvane-convert
+[ -x "$convert" ] || { echo "no kolvane-convert beside $1" >&2; exit 1; }
 xvfb_session "$1" "$2"
 shift 2
 start_helper /usr/libexec/at-spi-bus-launcher
@@ -53,5 +57,5 @@ else
 fi
 
 # Debian's python3, with pyatspi; not exec'd, so that the session is cleaned up after it.
-/usr/bin/python3 "$here/monkey.py" --program "$bin/kolvane" --work "$work" \
+/usr/bin/python3 "$here/monkey.py" --program "$bin/kolvane" --convert "$convert" --work "$work" \
   --out "$KOLVANE_MONKEY_OUT" "${mode[@]}" "$@"
