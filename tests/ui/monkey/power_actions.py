@@ -77,6 +77,34 @@ def _xdotool(*args):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def _geometry(window):
+    """A window's place on the screen: x, y, width, height, or None once it is gone."""
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)],
+                         capture_output=True, text=True, timeout=30).stdout
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    try:
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    except KeyError:
+        return None
+
+
+# What a window manager's frame adds around a window, at most (jwm: its border and title).
+FRAME_SIDE, FRAME_TOP = 8, 32
+
+
+def _covered(monkey, pid, point):
+    """Whether the shown « Pouvoir d'achat » window, with its frame, lies over `point` of the
+    main window: where the screen has no room beside the main window the window manager
+    places it, maybe over the main window's button, and a click there reaches it instead."""
+    power, main = _window_id(pid), _geometry(monkey.program.window)
+    place = _geometry(power) if power else None
+    if not place or not main:
+        return False
+    x, y = main[0] + point[0], main[1] + point[1]
+    return (place[0] - FRAME_SIDE <= x < place[0] + place[2] + FRAME_SIDE and
+            place[1] - FRAME_TOP <= y < place[1] + place[3] + FRAME_SIDE)
+
+
 def _click(view, name, fraction=0.5):
     x, y, w, h = view.place(name)
     _xdotool("mousemove", x + max(1, int(w * fraction)), y + h // 2, "click", "1")
@@ -106,7 +134,12 @@ def perform(action, monkey, wait, button, background):
     view, pid = monkey.power, monkey.program.process.pid
     guard = monkey.o.guard_seconds
     if kind == "power_open":
-        if action[1] == "button":
+        if view.showing() and _covered(monkey, pid, button if action[1] == "button"
+                                       else background):
+            # The main window's point is under the window: its Ctrl+P, pressed in it, does.
+            _click(view, "from_year")
+            _xdotool("key", "--clearmodifiers", "ctrl+p")
+        elif action[1] == "button":
             _xdotool("mousemove", "--window", monkey.program.window, *button, "click", "1")
         else:
             _xdotool("mousemove", "--window", monkey.program.window, *background, "click", "1",
