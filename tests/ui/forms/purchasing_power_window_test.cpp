@@ -287,6 +287,10 @@ TEST_F(PurchasingPowerWindowTest, OneWindowNotModalThatTheKeysOpenAndEscapeClose
   QTest::keyClicks(D().FromYear, "1990");
 
   // Opened again while shown: the same window, the main window's new amount, the years kept.
+  // An emptied amount is taken too: the window's own is not kept.
+  Edit("Edit1").setText("");
+  Click("PurchasingPowerButton");
+  EXPECT_EQ(D().Amount->text(), "");
   Edit("Edit1").setText("7");
   Click("PurchasingPowerButton");
   EXPECT_EQ(Windows().size(), 1u);
