@@ -4,13 +4,14 @@ README states the layers and ui/'s floors the check holds, no more and no less.
 
     python3 tests/tools/check_layers_test.py tools/check_layers.py README.md
 """
-import importlib.util
 import json
 import pathlib
 import re
+import runpy
 import subprocess
 import sys
 import tempfile
+import types
 
 CHECK, README = sys.argv[1], sys.argv[2]
 
@@ -115,9 +116,7 @@ for rule, extra, flags, expected in CASES:
 
 # The README's "How it is built" states the check's tables: each folder and what it may
 # include, and ui/'s floors, lowest first.
-spec = importlib.util.spec_from_file_location("check_layers", CHECK)
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+check = types.SimpleNamespace(**runpy.run_path(CHECK, run_name="check_layers"))
 text = pathlib.Path(README).read_text()
 built = text[text.index("## How it is built"):]
 built = built[:built.index("\n## ", 1)]
