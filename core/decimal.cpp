@@ -14,14 +14,7 @@ namespace {
 // DecimalOf keeps this many significant digits.
 constexpr int kExtendedDigits = 18;
 
-constexpr std::size_t kWideDigits = 38;  // 10^38 < 2^128
 constexpr Wide kWideMax = ~Wide{0};
-
-Wide ToWide(const std::string& digits) {
-  Wide w = 0;
-  for (char c : digits) w = w * 10 + static_cast<unsigned>(c - '0');
-  return w;
-}
 
 // Multiplies by 10^n; false on overflow.
 bool ScaleUp(Wide& w, long n) {
@@ -30,14 +23,6 @@ bool ScaleUp(Wide& w, long n) {
     w *= 10;
   }
   return true;
-}
-
-std::string WideDigits(Wide w) {
-  char buf[40];
-  char* end = buf + sizeof buf;
-  char* p = end;
-  for (; w != 0; w /= 10) *--p = static_cast<char>('0' + static_cast<unsigned>(w % 10));
-  return std::string(p, end);
 }
 
 // The 128-bit form of the ratio: num * 10^shift / den rounded half away from zero; false
@@ -99,6 +84,20 @@ std::string BigQuotient(const std::string& a, const std::string& t, const std::s
 }
 
 }  // namespace
+
+Wide ToWide(const std::string& digits) {
+  Wide w = 0;
+  for (char c : digits) w = w * 10 + static_cast<unsigned>(c - '0');
+  return w;
+}
+
+std::string WideDigits(Wide w) {
+  char buf[40];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  for (; w != 0; w /= 10) *--p = static_cast<char>('0' + static_cast<unsigned>(w % 10));
+  return std::string(p, end);
+}
 
 DecimalNumber DecimalNumber::FromDigits(bool negative, std::string digits, int exponent) {
   DecimalNumber number;

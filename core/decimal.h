@@ -3,6 +3,7 @@
 // bounded: an operation too wide for 128-bit integers is done by GMP.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -19,6 +20,13 @@ using Extended = long double;
 // GCC's 128-bit unsigned integer: wide enough for any product below 10^38, so the rounding
 // of every ordinary conversion is decided on machine integers.
 __extension__ typedef unsigned __int128 Wide;
+
+// The most decimal digits every Wide holds: 10^38 < 2^128.
+inline constexpr std::size_t kWideDigits = 38;
+// A string of at most kWideDigits decimal digits as a Wide, and a Wide's digits back (none
+// for 0).
+Wide ToWide(const std::string& digits);
+std::string WideDigits(Wide w);
 
 // The one digit test of number texts: ASCII 0 to 9 only.
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -25,52 +25,30 @@ DecimalNumber Times(const DecimalNumber& a, const DecimalNumber& b) {
                                    product.Exponent() + a.Exponent() + b.Exponent());
 }
 
-// The digits of `x` as a 128-bit integer, when they fit 38 digits.
-bool AsWide(const DecimalNumber& x, Wide& value) {
-  if (x.Digits().size() > 38) return false;
-  value = 0;
-  for (const char c : x.Digits()) value = value * 10 + static_cast<unsigned>(c - '0');
-  return true;
-}
-
-std::string DigitsOf(Wide value) {
-  std::string digits;
-  for (; value != 0; value /= 10)
-    digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
-  return digits;
-}
-
 // The two rates divided by the greatest common divisor of their digits: the same ratio, on
 // shorter coefficients, which the fixed-width path then takes more often.
 void Reduce(DecimalNumber& from, DecimalNumber& to) {
-  Wide a, b;
-  if (!AsWide(from, a) || !AsWide(to, b)) return;
+  if (from.Digits().size() > kWideDigits || to.Digits().size() > kWideDigits) return;
+  const Wide a = ToWide(from.Digits()), b = ToWide(to.Digits());
   Wide x = a, y = b;
   while (y != 0) {
     const Wide r = x % y;
     x = y, y = r;
   }
   if (x <= 1) return;
-  from = DecimalNumber::FromDigits(false, DigitsOf(a / x), from.Exponent());
-  to = DecimalNumber::FromDigits(false, DigitsOf(b / x), to.Exponent());
+  from = DecimalNumber::FromDigits(false, WideDigits(a / x), from.Exponent());
+  to = DecimalNumber::FromDigits(false, WideDigits(b / x), to.Exponent());
 }
 
 }  // namespace
 
 ConversionPath WorthPath(const PriceSeries& series, const Money& from, int from_year,
                          const Money& to, int to_year, int decimals) {
-  return WorthPathOfUnits(series, from.UnitsPerEuro(), from_year, to.UnitsPerEuro(), to_year,
-                          decimals);
-}
-
-ConversionPath WorthPathOfUnits(const PriceSeries& series, const DecimalNumber& from_units,
-                                int from_year, const DecimalNumber& to_units, int to_year,
-                                int decimals) {
   if (!series.HasYear(from_year) || !series.HasYear(to_year)) {
     throw std::logic_error("a worth between years outside the series");
   }
-  DecimalNumber from_rate = Times(Published(series.IndexText(from_year)), from_units);
-  DecimalNumber to_rate = Times(Published(series.IndexText(to_year)), to_units);
+  DecimalNumber from_rate = Times(Published(series.IndexText(from_year)), from.UnitsPerEuro());
+  DecimalNumber to_rate = Times(Published(series.IndexText(to_year)), to.UnitsPerEuro());
   const int link = series.link_year;
   if (link != 0 && (from_year < link) != (to_year < link)) {
     // One year in each table: the earlier table's years are carried to the link year, then

@@ -82,9 +82,5 @@ std::optional<std::string> WorthExample(std::string_view country, std::string_vi
 // two reduced by their common factor. Both years in the series.
 ConversionPath WorthPath(const PriceSeries& series, const Money& from, int from_year,
                          const Money& to, int to_year, int decimals);
-// The same for moneys given by their units per euro (positive).
-ConversionPath WorthPathOfUnits(const PriceSeries& series, const DecimalNumber& from_units,
-                                int from_year, const DecimalNumber& to_units, int to_year,
-                                int decimals);
 
 }  // namespace kolvane
