@@ -254,11 +254,6 @@ hidden_both() { ! shown_main && hidden_power; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 158)) $((Y + 7)) click 1
 wait_until hidden_both || fail "hidden to the notification area, a window stayed"
-icon_window() {
-  xwininfo -root -tree |
-    awk '/"kolvane": \("kolvane"/ && match($0, /^ +/) && RLENGTH > 5 { print $1; found = 1; exit }
-         END { exit !found }'
-}
 wait_until icon_window >/dev/null || fail "no icon in the notification area"
 icon=$(icon_window)
 eval "$(xdotool getwindowgeometry --shell "$icon")"

@@ -22,12 +22,6 @@ xdotool mousemove --window "$window" 158 7 click 1
 wait_until bash -c "! xdotool search --onlyvisible --name '^kolvane\$' | grep -qx $window" ||
   fail "the window was not hidden"
 
-# The icon: a window of the program's embedded in trayer's panel, below the top level.
-icon_window() {
-  xwininfo -root -tree |
-    awk '/"kolvane": \("kolvane"/ && match($0, /^ +/) && RLENGTH > 5 { print $1; found = 1; exit }
-         END { exit !found }'
-}
 wait_until icon_window >/dev/null || fail "no icon in the notification area"
 icon=$(icon_window)
 eval "$(xdotool getwindowgeometry --shell "$icon")"

@@ -67,6 +67,14 @@ start_program() {
 }
 
 # Polls `command...` every 0.1 s until it succeeds; false once the guard has run out.
+# The program's notification-area icon: a window of the program's embedded in the tray's
+# panel, below the top level; fails while there is none.
+icon_window() {
+  xwininfo -root -tree |
+    awk '/"kolvane": \("kolvane"/ && match($0, /^ +/) && RLENGTH > 5 { print $1; found = 1; exit }
+         END { exit !found }'
+}
+
 wait_until() {
   local deadline=$((SECONDS + guard_seconds))
   until "$@"; do
