@@ -3,10 +3,11 @@ takes them, and performed as a person would, with the mouse and the keyboard (xd
 An action is a plain list (kept as JSON), so that a failing run can be replayed."""
 import os
 import subprocess
-import time
 
 import power_actions
+import reach
 from fault import Fault
+from waiting import wait
 
 # Places in the window's own pixels (left, top, width, height), as the window is designed.
 MAIN = {
@@ -151,19 +152,22 @@ def tray_icon(main_window):
     return None
 
 
-def wait(condition, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return condition()
+def _clear_main_point(monkey, x, y):
+    """« Pouvoir d'achat » moved aside where it covers the main window's point (x, y)."""
+    window = monkey.program.window
+    ox, oy = monkey.x.origin(window)
+    if reach.power_aside(power_actions.window_id(monkey.program.process.pid), window,
+                         (ox + x, oy + y), monkey.o.guard_seconds):
+        monkey.counts["power moved aside"] += 1
 
 
 def perform(action, monkey):
     kind = action[0]
     program = monkey.program
     window = program.window
+    if kind in ("click", "link", "type", "drag"):
+        # ["drag", x, y, dx, dy]; the others name their control before its point.
+        _clear_main_point(monkey, *(action[1:3] if kind == "drag" else action[2:4]))
     if kind in ("click", "link"):
         xdotool("mousemove", "--window", window, action[2], action[3], "click", "1")
     elif kind == "type":
@@ -231,11 +235,12 @@ def perform(action, monkey):
             raise Fault(f"restoring by the {action[1]} did not show the window")
     elif kind.startswith("power_"):
         place = MAIN["PurchasingPowerButton"]
-        power_actions.perform(action, monkey, wait, (place[0] + 12, place[1] + 12),
-                              BACKGROUND[0])
+        power_actions.perform(action, monkey, (place[0] + 12, place[1] + 12), BACKGROUND[0],
+                              _clear_main_point)
     elif kind == "close":
         if action[1] == "button":
             place = MAIN["BitBtn1"]
+            _clear_main_point(monkey, place[0] + 8, place[1] + 7)
             xdotool("mousemove", "--window", window, place[0] + 8, place[1] + 7, "click", "1")
         else:
             monkey.x.close_request(window)

@@ -291,9 +291,7 @@ class Monkey:
 
     def check_power_opened(self, main, action):
         """Opened (or brought forward), the window holds the main window's amount and, where
-        its currency has a series, its country and its money. A click on the button that the
-        program never answers (seen in one run, its cause not found yet: the program gets no
-        click) is told on a line of its own and counted, not judged a fault."""
+        its currency has a series, its country and its money."""
         deadline = time.monotonic() + self.o.guard_seconds
         while True:
             state = self.power.state()
@@ -317,11 +315,6 @@ class Monkey:
             if not wrong:
                 return
             if time.monotonic() > deadline:
-                if action[1] == "button":
-                    print(f"note: the click on the button of « {TITLE} » was not answered: "
-                          "it still holds " + "; ".join(wrong), flush=True)
-                    self.counts["button clicks unanswered"] += 1
-                    return
                 raise Fault(f"« {TITLE} » opened with " + "; ".join(wrong) + " (the main "
                             f"window's amount now {self.program.reader.text('Montant')!r})")
             time.sleep(0.05)
@@ -509,7 +502,9 @@ def main():
           f"{c['closes']} closes, {c['links']} links; « {TITLE} »: {c['power opens']} opens, "
           f"{c['power judged']} answers judged ({c['power answers']} worths, "
           f"{c['power refusals']} refusals, {c['power unjudged']} beyond what kolvane-convert "
-          f"takes), {c['power back with the main window']} times back with the main window; "
+          f"takes), {c['power back with the main window']} times back with the main window, "
+          f"{c['power brought forward']} brought forward, {c['power moved aside']} moved "
+          f"aside; "
           f"longest answer "
           f"{monkey.longest_answer:.2f} s; actions taken in each window: "
           f"{ {k[3:]: v for k, v in c.items() if k.startswith('in ')} }; growth of the resident "

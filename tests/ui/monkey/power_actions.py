@@ -6,7 +6,9 @@ holds only fractions of it, so that a run replays the same."""
 import os
 import subprocess
 
+import reach
 from fault import Fault
+from waiting import wait
 from power import TITLE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -77,40 +79,19 @@ def _xdotool(*args):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def _geometry(window):
-    """A window's place on the screen: x, y, width, height, or None once it is gone."""
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)],
-                         capture_output=True, text=True, timeout=30).stdout
-    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-    try:
-        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-    except KeyError:
-        return None
-
-
-# What a window manager's frame adds around a window, at most (jwm: its border and title).
-FRAME_SIDE, FRAME_TOP = 8, 32
-
-
-def _covered(monkey, pid, point):
-    """Whether the shown « Pouvoir d'achat » window, with its frame, lies over `point` of the
-    main window: where the screen has no room beside the main window the window manager
-    places it, maybe over the main window's button, and a click there reaches it instead."""
-    power, main = _window_id(pid), _geometry(monkey.program.window)
-    place = _geometry(power) if power else None
-    if not place or not main:
-        return False
-    x, y = main[0] + point[0], main[1] + point[1]
-    return (place[0] - FRAME_SIDE <= x < place[0] + place[2] + FRAME_SIDE and
-            place[1] - FRAME_TOP <= y < place[1] + place[3] + FRAME_SIDE)
-
-
-def _click(view, name, fraction=0.5):
+def _click(monkey, name, fraction=0.5):
+    """A click on a control, the window brought forward first where the main window
+    covers it."""
+    view = monkey.power
     x, y, w, h = view.place(name)
-    _xdotool("mousemove", x + max(1, int(w * fraction)), y + h // 2, "click", "1")
+    point = (x + max(1, int(w * fraction)), y + h // 2)
+    if reach.power_forward(window_id(monkey.program.process.pid), monkey.program.window, point,
+                           monkey.o.guard_seconds):
+        monkey.counts["power brought forward"] += 1
+    _xdotool("mousemove", *point, "click", "1")
 
 
-def _window_id(pid):
+def window_id(pid):
     found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
                             "--name", f"^{TITLE}$"], capture_output=True, text=True,
                            timeout=30).stdout.split()
@@ -127,19 +108,15 @@ def _offer(text):
     return owner
 
 
-def perform(action, monkey, wait, button, background):
+def perform(action, monkey, button, background, clear_main_point):
     """`button` and `background`: points of the main window, its button and a place clear of
-    every control."""
+    every control; `clear_main_point(monkey, x, y)` moves this window off that point."""
     kind = action[0]
     view, pid = monkey.power, monkey.program.process.pid
     guard = monkey.o.guard_seconds
     if kind == "power_open":
-        if view.showing() and _covered(monkey, pid, button if action[1] == "button"
-                                       else background):
-            # The main window's point is under the window: its Ctrl+P, pressed in it, does.
-            _click(view, "from_year")
-            _xdotool("key", "--clearmodifiers", "ctrl+p")
-        elif action[1] == "button":
+        clear_main_point(monkey, *(button if action[1] == "button" else background))
+        if action[1] == "button":
             _xdotool("mousemove", "--window", monkey.program.window, *button, "click", "1")
         else:
             _xdotool("mousemove", "--window", monkey.program.window, *background, "click", "1",
@@ -150,17 +127,17 @@ def perform(action, monkey, wait, button, background):
     if not view.showing():
         return  # closed by the action before (a main window's key, say)
     if kind == "power_type":
-        _click(view, action[1], action[2])
+        _click(monkey, action[1], action[2])
         _xdotool("key", "--clearmodifiers", action[3])
     elif kind == "power_text":
-        _click(view, action[1])
+        _click(monkey, action[1])
         _xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
         if action[2]:
             _xdotool("type", "--delay", 20, action[2])
     elif kind == "power_paste":
         owner = _offer(action[2])
         try:
-            _click(view, action[1])
+            _click(monkey, action[1])
             _xdotool("key", "--clearmodifiers", "ctrl+a", "ctrl+v")
             # Pasted once the field asked the owner for it: the field's text tells.
             wait(lambda: view.text(action[1]) != "" or not action[2].strip(), guard)
@@ -169,7 +146,7 @@ def perform(action, monkey, wait, button, background):
             owner.wait()
     elif kind == "power_pick":
         _, name, moves, ending = action
-        _click(view, name)
+        _click(monkey, name)
         if not wait(lambda: monkey.x.popups(pid), guard):
             raise Fault(f"a click on the list {name} opened nothing")
         for _ in range(abs(moves)):
@@ -180,18 +157,18 @@ def perform(action, monkey, wait, button, background):
     elif kind == "power_close":
         how = action[1]
         if how == "button":
-            _click(view, "close")
+            _click(monkey, "close")
         elif how == "escape":
-            _click(view, "amount")
+            _click(monkey, "amount")
             _xdotool("key", "Escape")
         elif how == "enter":
-            _click(view, "value")
+            _click(monkey, "value")
             _xdotool("key", "Tab", "Tab")
             if not wait(lambda: view.focused("close"), guard):
                 raise Fault("Tab from « Valeur » over its money did not reach « Fermer »")
             _xdotool("key", "Return")
         else:
-            window = _window_id(pid)
+            window = window_id(pid)
             if window is not None:
                 monkey.x.close_request(window)
         if not wait(lambda: not view.showing(), guard):
