@@ -1,7 +1,7 @@
 #include "ui/forms/purchasing_power_design.h"
 
-#include <QGridLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVariant>
@@ -10,6 +10,7 @@
 #include "ui/design/design_controls.h"
 #include "ui/design/design_palette.h"
 #include "ui/platform/fixed_size_hints.h"
+#include "ui/widgets/placeholder_list.h"
 
 namespace kolvane {
 namespace {
@@ -59,6 +60,7 @@ QComboBox* MoneyList(QDialog& window, const char* name) {
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   // While its year is not yet one of the series, no money is shown: it will be its year's.
   list->setPlaceholderText(QStringLiteral("selon l'année"));
+  CloseOnReturnWithNoItem(*list);
   return list;
 }
 
@@ -181,8 +183,7 @@ PurchasingPowerDesign BuildPurchasingPowerDesign(QDialog& window) {
   grid->addWidget(d.Problem, 4, 0, 1, 3);
   grid->addWidget(Caption(window, "ValueCaption", QStringLiteral("&Valeur"), *d.Value), 5, 0);
   grid->addWidget(d.Value, 5, 1);
-  grid->addLayout(InMoney(window, "ValueMoneyCaption", "Monnaie du résultat", *d.ValueMoney), 5,
-                  2);
+  grid->addLayout(InMoney(window, "ValueMoneyCaption", "Monnaie du résultat", *d.ValueMoney), 5, 2);
   grid->addWidget(d.Warning, 6, 0, 1, 3);
   grid->addWidget(d.Source, 7, 0, 1, 3);
   grid->addWidget(d.CloseButton, 8, 2, Qt::AlignRight);

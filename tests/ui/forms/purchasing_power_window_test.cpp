@@ -1,6 +1,7 @@
 // The « Pouvoir d'achat » window on Qt's offscreen platform: opened from the main window by
 // its button and its keys, one at a time, not modal, its answer following each keystroke,
 // said to the reader, and its colours the main window's own.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include "core/price_series.h"
 #include "form/purchasing_power_form.h"
 #include "tests/ui/ui_fixture.h"
+#include "tests/ui/wait_for.h"
 #include "ui/design/design_palette.h"
 #include "ui/forms/purchasing_power_window.h"
 
@@ -205,6 +207,35 @@ TEST_F(PurchasingPowerWindowTest, TheMoneysFollowTheMainWindowTheUserOrTheYear) 
   EXPECT_EQ(D().AmountMoney->itemText(0), "schillings (S)");
   EXPECT_EQ(D().AmountMoney->currentText(), "euros (€)");
   EXPECT_EQ(D().ValueMoney->currentText(), "schillings (S)");
+}
+
+// A list showing no money yet: its pop-up closes on Return or Enter choosing nothing, and
+// takes the highlighted money as before. On X11, a list used before and back to no money
+// opens its pop-up with no money highlighted, where Qt's own rule ignored Return; the
+// offscreen pop-up highlights the first, so the test clears it.
+TEST_F(PurchasingPowerWindowTest, AListShowingNoMoneyClosesOnReturnChoosingNothing) {
+  OpenByButton();
+  Retype(*D().FromYear, "");
+  QComboBox& list = *D().AmountMoney;
+  ASSERT_EQ(list.currentIndex(), -1);
+  const auto open = [&] {
+    QTest::mouseClick(&list, Qt::LeftButton);
+    return WaitFor([&] { return list.view()->isVisible(); });
+  };
+  const auto closed = [&] { return WaitFor([&] { return !list.view()->isVisible(); }); };
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    ASSERT_TRUE(open());
+    list.view()->setCurrentIndex(QModelIndex());
+    QTest::keyClick(list.view(), key);
+    EXPECT_TRUE(closed()) << "key " << key;
+    EXPECT_EQ(list.currentIndex(), -1);
+  }
+  ASSERT_TRUE(open());
+  list.view()->setCurrentIndex(QModelIndex());
+  QTest::keyClick(list.view(), Qt::Key_Down);
+  QTest::keyClick(list.view(), Qt::Key_Return);
+  EXPECT_TRUE(closed());
+  EXPECT_EQ(list.currentIndex(), 0);
 }
 
 TEST_F(PurchasingPowerWindowTest, AFieldAtFaultIsMarkedAndItsReasonDrawnApart) {
