@@ -504,7 +504,7 @@ def main():
           f"{c['power refusals']} refusals, {c['power unjudged']} beyond what kolvane-convert "
           f"takes), {c['power back with the main window']} times back with the main window, "
           f"{c['power brought forward']} brought forward, {c['power moved aside']} moved "
-          f"aside; "
+          f"aside, {c['power dragged on screen']} dragged inside the screen; "
           f"longest answer "
           f"{monkey.longest_answer:.2f} s; actions taken in each window: "
           f"{ {k[3:]: v for k, v in c.items() if k.startswith('in ')} }; growth of the resident "

@@ -80,13 +80,15 @@ def _xdotool(*args):
 
 
 def _click(monkey, name, fraction=0.5):
-    """A click on a control, the window brought forward first where the main window
-    covers it."""
+    """A click on a control: the window first dragged inside the work area where it lies
+    partly beyond it, and brought forward where the main window covers the control."""
     view = monkey.power
+    power = window_id(monkey.program.process.pid)
+    if reach.power_on_screen(power, monkey.o.guard_seconds):
+        monkey.counts["power dragged on screen"] += 1
     x, y, w, h = view.place(name)
     point = (x + max(1, int(w * fraction)), y + h // 2)
-    if reach.power_forward(window_id(monkey.program.process.pid), monkey.program.window, point,
-                           monkey.o.guard_seconds):
+    if reach.power_forward(power, monkey.program.window, point, monkey.o.guard_seconds):
         monkey.counts["power brought forward"] += 1
     _xdotool("mousemove", *point, "click", "1")
 
