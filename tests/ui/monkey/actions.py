@@ -6,6 +6,8 @@ import subprocess
 
 import power_actions
 import reach
+import weighted
+import xdo
 from fault import Fault
 from waiting import wait
 
@@ -40,16 +42,6 @@ CALC_KEYS = ["0", "1", "2", "5", "7", "9", "comma", "period", "plus", "minus", "
              "slash", "percent", "Return", "Escape", "BackSpace", "Delete", "equal"]
 
 
-def _weighted(rng, table):
-    total = sum(w for w, _ in table)
-    pick = rng.uniform(0, total)
-    for weight, make in table:
-        pick -= weight
-        if pick <= 0:
-            return make()
-    return table[-1][1]()
-
-
 def _inside(rng, place):
     x, y, w, h = place
     return [x + rng.randrange(2, max(3, w - 2)), y + rng.randrange(2, max(3, h - 2))]
@@ -58,16 +50,16 @@ def _inside(rng, place):
 def choose(rng, situation, monkey):
     may_close = monkey.program.age() >= monkey.o.min_life
     if situation == "alert":
-        return _weighted(rng, [(6, lambda: ["key", "Return"]), (2, lambda: ["key", "Escape"]),
+        return weighted.pick(rng, [(6, lambda: ["key", "Return"]), (2, lambda: ["key", "Escape"]),
                                (2, lambda: ["key", "space"]),
                                (1, lambda: ["click", "Edit1", *_inside(rng, MAIN["Edit1"])])])
     if situation == "popup":
-        return _weighted(rng, [
+        return weighted.pick(rng, [
             (8, lambda: ["popup_click", rng.random(), rng.random()]),
             (5, lambda: ["key", rng.choice(CALC_KEYS)]),
             (1, lambda: ["click", "SpeedButton1", *_inside(rng, MAIN["SpeedButton1"])])])
     if situation == "dialog":
-        return _weighted(rng, [
+        return weighted.pick(rng, [
             (3, lambda: ["dialog_click", "Ouvertur", *_inside(rng, DIALOG["Ouvertur"])]),
             (3, lambda: ["dialog_click", "Fermetur", *_inside(rng, DIALOG["Fermetur"])]),
             (3, lambda: ["dialog_click", "Point", *_inside(rng, DIALOG["Point"])]),
@@ -85,7 +77,7 @@ def choose(rng, situation, monkey):
                  (1, lambda: ["tray_menu", "dismiss"])]
         if may_close:
             table.append((0.3, lambda: ["quit", "menu"]))
-        return _weighted(rng, table)
+        return weighted.pick(rng, table)
 
     def drag():
         ox, oy = monkey.x.origin(monkey.program.window)
@@ -115,7 +107,7 @@ def choose(rng, situation, monkey):
               (1.5, lambda: ["power_open", "keys"])]
     if may_close:
         table += [(0.4, lambda: ["close", "button"]), (0.2, lambda: ["close", "request"])]
-    return _weighted(rng, table)
+    return weighted.pick(rng, table)
 
 
 def calm_down(situation):
@@ -124,18 +116,6 @@ def calm_down(situation):
             "power": ["power_close", "button"],
             "dialog": ["key", "Escape"], "hidden": ["restore", "icon"]}.get(situation,
                                                                            ["key", "Shift_L"])
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=False, timeout=30,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def _window_named(name, pid):
-    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
-                            "--name", f"^{name}$"], capture_output=True, text=True, timeout=30)
-    ids = found.stdout.split()
-    return int(ids[0]) if ids else None
 
 
 def tray_icon(main_window):
@@ -169,16 +149,16 @@ def perform(action, monkey):
         # ["drag", x, y, dx, dy]; the others name their control before its point.
         _clear_main_point(monkey, *(action[1:3] if kind == "drag" else action[2:4]))
     if kind in ("click", "link"):
-        xdotool("mousemove", "--window", window, action[2], action[3], "click", "1")
+        xdo.run("mousemove", "--window", window, action[2], action[3], "click", "1")
     elif kind == "type":
-        xdotool("mousemove", "--window", window, action[2], action[3], "click", "1",
+        xdo.run("mousemove", "--window", window, action[2], action[3], "click", "1",
                 "key", "--clearmodifiers", action[4])
     elif kind == "key":
-        xdotool("key", "--clearmodifiers", action[1])
+        xdo.run("key", "--clearmodifiers", action[1])
     elif kind == "drag":
         _, px, py, dx, dy = action
         before = monkey.x.origin(window)
-        xdotool("mousemove", "--window", window, px, py, "mousedown", "1",
+        xdo.run("mousemove", "--window", window, px, py, "mousedown", "1",
                 "mousemove_relative", "--", dx // 2, dy // 2,
                 "mousemove_relative", "--", dx - dx // 2, dy - dy // 2, "mouseup", "1")
         target = (before[0] + dx, before[1] + dy)
@@ -191,17 +171,17 @@ def perform(action, monkey):
             raise Fault(f"dragged from {before} by {dx}, {dy}, the window is at "
                         f"{monkey.x.origin(window)}")
     elif kind in ("dialog_click", "dialog_type"):
-        dialog = _window_named("Configuration", program.process.pid)
+        dialog = xdo.window_named("Configuration", program.process.pid)
         if dialog is None:
             return
         x, y = (action[2], action[3]) if kind == "dialog_click" else (action[1], action[2])
-        xdotool("mousemove", "--window", dialog, x, y, "click", "1")
+        xdo.run("mousemove", "--window", dialog, x, y, "click", "1")
         if kind == "dialog_type":
-            xdotool("key", "--clearmodifiers", action[3])
+            xdo.run("key", "--clearmodifiers", action[3])
     elif kind == "popup_click":
         # A point of the pop-up, given as fractions of its size: mostly one of its keys.
         for _, x, y, w, h in monkey.x.popups(program.process.pid)[:1]:
-            xdotool("mousemove", x + int(action[1] * (w - 1)), y + int(action[2] * (h - 1)),
+            xdo.run("mousemove", x + int(action[1] * (w - 1)), y + int(action[2] * (h - 1)),
                     "click", "1")
     elif kind in ("restore", "tray_menu", "quit"):
         icon = wait(lambda: tray_icon(window), monkey.o.guard_seconds) and tray_icon(window)
@@ -211,16 +191,16 @@ def perform(action, monkey):
                                      text=True).stdout)
             raise Fault("hidden, yet no icon in the notification area")
         if action[1] == "icon":
-            xdotool("mousemove", "--window", icon, 8, 8, "click", "1")
+            xdo.run("mousemove", "--window", icon, 8, 8, "click", "1")
         else:
-            xdotool("mousemove", "--window", icon, 8, 8, "click", "3")
+            xdo.run("mousemove", "--window", icon, 8, 8, "click", "3")
             menus = []
             wait(lambda: menus.extend(monkey.x.popups(program.process.pid)) or menus,
                  monkey.o.guard_seconds)
             if not menus:
                 raise Fault("a right click on the icon opened no menu")
             if action[1] == "dismiss":
-                xdotool("key", "Escape")
+                xdo.run("key", "Escape")
                 if not wait(lambda: not monkey.x.popups(program.process.pid),
                             monkey.o.guard_seconds):
                     raise Fault("Escape left the icon's menu open")
@@ -229,7 +209,7 @@ def perform(action, monkey):
                 # since the keys depend on which item the pointer already points at.
                 _, x, y, w, h = menus[0]
                 row = 3 if kind == "quit" else 1
-                xdotool("mousemove", x + w // 2, y + h * row // 4, "click", "1")
+                xdo.run("mousemove", x + w // 2, y + h * row // 4, "click", "1")
         if kind == "restore" and not wait(lambda: monkey.situation() != "hidden",
                                           monkey.o.guard_seconds):
             raise Fault(f"restoring by the {action[1]} did not show the window")
@@ -241,6 +221,6 @@ def perform(action, monkey):
         if action[1] == "button":
             place = MAIN["BitBtn1"]
             _clear_main_point(monkey, place[0] + 8, place[1] + 7)
-            xdotool("mousemove", "--window", window, place[0] + 8, place[1] + 7, "click", "1")
+            xdo.run("mousemove", "--window", window, place[0] + 8, place[1] + 7, "click", "1")
         else:
             monkey.x.close_request(window)

@@ -7,6 +7,8 @@ import os
 import subprocess
 
 import reach
+import weighted
+import xdo
 from fault import Fault
 from waiting import wait
 from power import TITLE
@@ -65,18 +67,7 @@ def choose(rng):
              (1.5, lambda: ["power_close", "button"]), (1.5, lambda: ["power_close", "escape"]),
              (1.5, lambda: ["power_close", "enter"]), (0.7, lambda: ["power_close", "wm"]),
              (2, lambda: ["power_open", rng.choice(["button", "keys"])])]
-    total = sum(w for w, _ in table)
-    pick = rng.uniform(0, total)
-    for weight, make in table:
-        pick -= weight
-        if pick <= 0:
-            return make()
-    return table[-1][1]()
-
-
-def _xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=False, timeout=30,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return weighted.pick(rng, table)
 
 
 def _click(monkey, name, fraction=0.5):
@@ -90,14 +81,11 @@ def _click(monkey, name, fraction=0.5):
     point = (x + max(1, int(w * fraction)), y + h // 2)
     if reach.power_forward(power, monkey.program.window, point, monkey.o.guard_seconds):
         monkey.counts["power brought forward"] += 1
-    _xdotool("mousemove", *point, "click", "1")
+    xdo.run("mousemove", *point, "click", "1")
 
 
 def window_id(pid):
-    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
-                            "--name", f"^{TITLE}$"], capture_output=True, text=True,
-                           timeout=30).stdout.split()
-    return int(found[0]) if found else None
+    return xdo.window_named(TITLE, pid)
 
 
 def _offer(text):
@@ -119,9 +107,9 @@ def perform(action, monkey, button, background, clear_main_point):
     if kind == "power_open":
         clear_main_point(monkey, *(button if action[1] == "button" else background))
         if action[1] == "button":
-            _xdotool("mousemove", "--window", monkey.program.window, *button, "click", "1")
+            xdo.run("mousemove", "--window", monkey.program.window, *button, "click", "1")
         else:
-            _xdotool("mousemove", "--window", monkey.program.window, *background, "click", "1",
+            xdo.run("mousemove", "--window", monkey.program.window, *background, "click", "1",
                      "key", "--clearmodifiers", "ctrl+p")
         if not wait(view.showing, guard):
             raise Fault(f"the « {TITLE} » window did not open by the {action[1]}")
@@ -130,17 +118,17 @@ def perform(action, monkey, button, background, clear_main_point):
         return  # closed by the action before (a main window's key, say)
     if kind == "power_type":
         _click(monkey, action[1], action[2])
-        _xdotool("key", "--clearmodifiers", action[3])
+        xdo.run("key", "--clearmodifiers", action[3])
     elif kind == "power_text":
         _click(monkey, action[1])
-        _xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        xdo.run("key", "--clearmodifiers", "ctrl+a", "BackSpace")
         if action[2]:
-            _xdotool("type", "--delay", 20, action[2])
+            xdo.run("type", "--delay", 20, action[2])
     elif kind == "power_paste":
         owner = _offer(action[2])
         try:
             _click(monkey, action[1])
-            _xdotool("key", "--clearmodifiers", "ctrl+a", "ctrl+v")
+            xdo.run("key", "--clearmodifiers", "ctrl+a", "ctrl+v")
             # Pasted once the field asked the owner for it: the field's text tells.
             wait(lambda: view.text(action[1]) != "" or not action[2].strip(), guard)
         finally:
@@ -152,8 +140,8 @@ def perform(action, monkey, button, background, clear_main_point):
         if not wait(lambda: monkey.x.popups(pid), guard):
             raise Fault(f"a click on the list {name} opened nothing")
         for _ in range(abs(moves)):
-            _xdotool("key", "Down" if moves > 0 else "Up")
-        _xdotool("key", ending)
+            xdo.run("key", "Down" if moves > 0 else "Up")
+        xdo.run("key", ending)
         if not wait(lambda: not monkey.x.popups(pid), guard):
             raise Fault(f"{ending} left the list {name} open")
     elif kind == "power_close":
@@ -162,13 +150,13 @@ def perform(action, monkey, button, background, clear_main_point):
             _click(monkey, "close")
         elif how == "escape":
             _click(monkey, "amount")
-            _xdotool("key", "Escape")
+            xdo.run("key", "Escape")
         elif how == "enter":
             _click(monkey, "value")
-            _xdotool("key", "Tab", "Tab")
+            xdo.run("key", "Tab", "Tab")
             if not wait(lambda: view.focused("close"), guard):
                 raise Fault("Tab from « Valeur » over its money did not reach « Fermer »")
-            _xdotool("key", "Return")
+            xdo.run("key", "Return")
         else:
             window = window_id(pid)
             if window is not None:

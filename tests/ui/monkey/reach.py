@@ -8,6 +8,7 @@ person does: drags « Pouvoir d'achat » back inside the screen, brings it forwa
 it aside from the main window's point, and only then clicks."""
 import subprocess
 
+import xdo
 from fault import Fault
 from waiting import wait
 
@@ -18,9 +19,7 @@ FRAME_SIDE, FRAME_TOP = 8, 32
 def window_under(x, y):
     """The top-level window that a click at (x, y) of the screen reaches, by its client
     window (as xdotool finds it), or None."""
-    out = subprocess.run(["xdotool", "mousemove", str(x), str(y), "getmouselocation",
-                          "--shell"], capture_output=True, text=True, timeout=30).stdout
-    return _shell_values(out).get("WINDOW")
+    return _shell_values(xdo.run("mousemove", x, y, "getmouselocation", "--shell")).get("WINDOW")
 
 
 def _shell_values(out):
@@ -32,15 +31,10 @@ def _shell_values(out):
     return values
 
 
-def _xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True,
-                          timeout=30, check=False).stdout
-
-
 def _work_area():
     """(left, top, width, height) of the screen that the window manager leaves to windows
     (without its task bar), or the whole screen where it says nothing."""
-    out = _xdotool("getdisplaygeometry").split()
+    out = xdo.run("getdisplaygeometry").split()
     whole = (0, 0, int(out[0]), int(out[1]))
     said = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True, text=True,
                           timeout=30).stdout.partition("=")[2].split(",")
@@ -58,7 +52,7 @@ def power_forward(power, main, point, seconds):
         return False
     activated = window_under(*point) == main
     if activated:
-        _xdotool("windowactivate", "--sync", power)
+        xdo.run("windowactivate", "--sync", power)
     if not wait(lambda: window_under(*point) == power, seconds):
         raise Fault(f"« Pouvoir d'achat » stays under another window at {point}"
                     f"{' once activated' if activated else ''}")
@@ -100,7 +94,7 @@ def power_on_screen(power, seconds):
     frame_left = _clamp(x - FRAME_SIDE, area_left, area_left + area_width - width - 2 * FRAME_SIDE)
     frame_top = _clamp(y - FRAME_TOP, area_top,
                        area_top + area_height - height - FRAME_TOP - FRAME_SIDE)
-    _xdotool("windowmove", "--sync", power, frame_left, frame_top)
+    xdo.run("windowmove", "--sync", power, frame_left, frame_top)
     if not wait(inside, seconds):
         raise Fault("dragged, « Pouvoir d'achat » stays beyond the work area")
     return True
@@ -121,7 +115,7 @@ def power_aside(power, main, point, seconds):
         if (frame_left - FRAME_SIDE <= x < frame_left + width + 3 * FRAME_SIDE and
                 frame_top - FRAME_SIDE <= y < frame_top + height + FRAME_TOP + 2 * FRAME_SIDE):
             continue
-        _xdotool("windowmove", "--sync", power, frame_left, frame_top)
+        xdo.run("windowmove", "--sync", power, frame_left, frame_top)
         if wait(lambda: window_under(*point) == main, seconds):
             return True
     raise Fault(f"moved aside, « Pouvoir d'achat » still covers the main window at {point}")
