@@ -34,14 +34,13 @@ def _shell_values(out):
 def _work_area():
     """(left, top, width, height) of the screen that the window manager leaves to windows
     (without its task bar), or the whole screen where it says nothing."""
-    out = xdo.run("getdisplaygeometry").split()
-    whole = (0, 0, int(out[0]), int(out[1]))
     said = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True, text=True,
                           timeout=30).stdout.partition("=")[2].split(",")
     try:
         return tuple(int(v) for v in said[:4])
     except ValueError:
-        return whole
+        width, height = xdo.run("getdisplaygeometry").split()
+        return 0, 0, int(width), int(height)
 
 
 def power_forward(power, main, point, seconds):
